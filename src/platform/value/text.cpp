@@ -1,0 +1,68 @@
+#include "platform/value/text.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString plain(const QString &text) {
+    constexpr char16_t first_wide = u'！', last_wide = u'～';
+    QString result = text.trimmed();
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const char16_t unit = result.at(i).unicode();
+        if (unit >= first_wide && unit <= last_wide) result[i] = QChar(unit - first_wide + u'!');
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<qint64> parse_whole(const QString &text) {
+    const QString digits = plain(text);
+    const qsizetype point = digits.indexOf(u'.');
+    if (point >= 0 && digits.sliced(point).count(u'0') != digits.size() - point - 1) return {};
+    bool ok = false;
+    const qint64 whole = digits.left(point).toLongLong(&ok);
+    return ok ? std::optional(whole) : std::nullopt;
+}
+
+std::optional<double> parse_number(const QString &text) {
+    bool ok = false;
+    const double number = plain(text).toDouble(&ok);
+    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<QDate> parse_date(const QString &text) {
+    static const QRegularExpression pattern(
+        R"(^(?|(\d{4})[-/.年](\d\d?)[-/.月](\d\d?)日?|(\d{4})(\d\d)(\d\d))(?:[ T]\d\d?:[\d:.]+)?$)");
+    const auto match = pattern.match(plain(text));
+    const QDate date(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+std::optional<qint64> exact_whole(double number) {
+    if (number != std::trunc(number) || std::abs(number) >= 0x1p63) return {};
+    return static_cast<qint64>(number);
+}
+
+QString number_text(double number) {
+    if (number != std::trunc(number)) return QString::number(number, 'g', 15);
+    return QString::number(number + 0.0, 'f', QLocale::FloatingPointShortest); // adding zero turns -0 into 0
+}
+
+QString date_text(QDate date) {
+    return QString::asprintf("%04d/%02d/%02d", date.year(), date.month(), date.day());
+}
+
+QString trim_blanks(const QString &text) {
+    QStringView rest(text);
+    while (rest.startsWith(u' ')) rest = rest.sliced(1);
+    while (rest.endsWith(u' ')) rest.chop(1);
+    return rest.toString();
+}
+
+qsizetype character_count(const QString &text) {
+    return std::ranges::count_if(text, [](QChar unit) { return !unit.isLowSurrogate(); });
+}
