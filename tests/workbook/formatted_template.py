@@ -1,17 +1,30 @@
 """formatted_template.py make|describe FILE: a template with formats of its own, and what has become of them."""
 
+import struct
 import sys
 
 import xlrd
 import xlwt
 
+from check_xls import XF, XF_CRC, checksum
+
+
+class Workbook(xlwt.Workbook):
+    """Adds the checksum of the styles, as Excel does since 2007."""
+
+    def _Workbook__all_fonts_num_formats_xf_styles_rec(self):
+        records = super()._Workbook__all_fonts_num_formats_xf_styles_rec()
+        styles = [rest[:20] for rest in records.split(struct.pack("<HH", XF, 20))[1:]]
+        return records + struct.pack("<HHH12xHI", XF_CRC, 20, XF_CRC, len(styles), checksum(b"".join(styles)))
+
 
 def make(path):
-    book = xlwt.Workbook()
+    book = Workbook()
     book.dates_1904 = True
     sheet = book.add_sheet("Form")
     for column, code in enumerate(["0.00", "General", "General", "General", "d.m.yy"]):
         sheet.write(0, column, "旧", xlwt.easyxf("font: bold on", code))
+    sheet.write(1, 0, "旧", xlwt.easyxf("font: bold on", "d.m.yy"))
     sheet.row(1).set_style(xlwt.easyxf("font: bold on", "0.0"))
     sheet.col(1).width = 30 * 256
     sheet.col(5).set_style(xlwt.easyxf("font: bold on", "0%"))

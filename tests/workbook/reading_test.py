@@ -205,6 +205,16 @@ class Refusals(Reading):
         self.edit(lambda content: content[:1000])
         self.assert_refused("已损坏")
 
+    def test_an_endless_directory(self):
+        count, none, end = 54_000, 0xFFFFFFFF, 0xFFFFFFFE
+        table_sectors, sectors = 109, 109 + count // 4
+        header = bytes.fromhex("d0cf11e0a1b11ae1") + struct.pack("<16x5H10x", 0x3E, 3, 0xFFFE, 9, 6)
+        header += struct.pack("<117I", table_sectors, table_sectors, 0, 4096, end, 0, end, 0, *range(table_sectors))
+        table = struct.pack(f"<{sectors}I", *range(1, sectors), end).ljust(512 * table_sectors, b"\xff")
+        storages = (struct.pack("<64sHBx3I48x", b"a", 4, 1 if i else 5, none, none, i + 1) for i in range(count))
+        self.file.write_bytes(header + table + b"".join(storages))  # each storage lies in the one before
+        self.assert_refused("已损坏")
+
     def test_damaged_xlsx(self):
         cells = ['<c t="s"><v>0</v></c>', "<c><v>x</v></c>", '<c r="XFE1"/>', '<c r="A0"/>', "<c>"]
         for cell in [*cells, "<a>" * 500 + "</a>" * 500, f'<c t="str"><v>{"x" * 2_000_000}</v></c>']:

@@ -145,16 +145,18 @@ TEST_F(Writing, CellsOfTheTemplateKeepTheirFormats) {
     Sheet &sheet = book.first_sheet();
     const Value values[] = {1.5, QDate(2008, 8, 8), 430102200808, {}, QDate(2008, 8, 9), 1};
     for (int column = 1; const Value &value : values) sheet.set(1, column++, value);
+    sheet.set(2, 1, 2008000012);
     sheet.set(2, 6, 2);
     save_and_read(book);
     EXPECT_EQ(rows(0), R"([[1.5,{"date":"2008-08-08"},430102200808,null,{"date":"2008-08-09"},1],)"
-                       R"([null,null,null,null,null,2]])");
-    EXPECT_EQ(formats(), "A1 bold 0.00 8\n"
+                       R"([2008000012,null,null,null,null,2]])");
+    EXPECT_EQ(formats(), "A1 bold 0.00 12\n"
                          "B1 bold yyyy\\/mm\\/dd 30\n"
                          "C1 bold 0 14\n"
                          "D1 bold General 8\n"
                          "E1 bold d.m.yy 12\n"
                          "F1 bold 0% 11\n"
+                         "A2 bold General 12\n"
                          "F2 bold 0.0 11\n");
 }
 

@@ -1,16 +1,17 @@
 #include "platform/workbook/container.h"
 
+#include "platform/workbook/container_checks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gsf/gsf.h>
-#include <zlib.h>
 
 namespace workbook {
 namespace {
 
-constexpr qint64 max_size = 200 << 20; // of the file, and of anything unpacked from it
+constexpr qint64 max_size = 128 << 20; // of the file, and of anything unpacked from it
 constexpr int max_depth = 32;
 constexpr ByteView compound_signature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", zip_signature = "PK\3\4";
 constexpr auto not_written = "无法生成工作簿文件。";
@@ -70,16 +71,6 @@ Bytes read_all(GsfInput *input) {
     return bytes;
 }
 
-// libgsf neither checks nor tells an entry's checksum, and one wrong bit can turn a score into another.
-bool is_listed_with_its_checksum(ByteView archive, ByteView content) {
-    constexpr ByteView entry_signature = "PK\1\2";
-    constexpr std::size_t checksum_at = 16;
-    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef *>(content.data()), content.size());
-    for (auto at = archive.find(entry_signature); at != ByteView::npos; at = archive.find(entry_signature, at + 1))
-        if (field<quint32>(archive, at + checksum_at) == checksum) return true;
-    return false;
-}
-
 // Copies the storages and streams of a compound file, macros and embedded objects among them.
 class Copier {
 public:
@@ -131,6 +122,7 @@ struct Container::Opened {
 };
 
 Container::Container(const QString &path) : opened(new Opened{read_file(path)}) {
+    if (!is_zip()) check_directory_length(opened->file);
     const auto *data = reinterpret_cast<const guint8 *>(opened->file.data());
     const Owned<GsfInput> input(gsf_input_memory_new(data, std::ssize(opened->file), false));
     opened->root.reset(is_zip() ? gsf_infile_zip_new(input.get(), nullptr)
@@ -152,7 +144,7 @@ Bytes Container::read(const QString &name) const {
     const auto input = find(opened->root.get(), name);
     require(input && !is_folder(input.get()));
     Bytes content = read_all(input.get());
-    require(!is_zip() || is_listed_with_its_checksum(opened->file, content));
+    if (is_zip()) check_entry_checksum(opened->file, content);
     return content;
 }
 

@@ -24,10 +24,7 @@ StoredCell number_cell(double number, quint16 style) {
 qsizetype digits_needed(const Value &value) {
     if (value.get_if<QDate>()) return QStringView(u"yyyy/mm/dd").size();
     const auto whole = value.get_if<QString>() ? std::nullopt : value.whole();
-    if (!whole) return 0;
-    qsizetype digits = *whole < 0 ? 2 : 1;
-    for (qint64 rest = *whole / 10; rest != 0; rest /= 10) ++digits;
-    return digits;
+    return whole ? std::ssize(std::to_string(*whole)) : 0;
 }
 
 bool is_column_place(const Record &record) {
@@ -75,9 +72,10 @@ Bytes Sheet::substream() const {
 StoredCell Sheet::encode(const Value &value, quint16 style) {
     if (const auto *text = value.get_if<QString>()) return text_cell(*text, style);
     if (const auto *date = value.get_if<QDate>()) return date_cell(*date, style);
+    const double number = *value.number();
     const auto whole = value.whole();
-    if (!whole || is_below(*whole, first_with_exponent)) return number_cell(*value.number(), style);
-    if (is_below(*whole, first_inexact)) return number_cell(*value.number(), styles.for_long_number(style));
+    if (!whole || is_below(*whole, first_with_exponent)) return number_cell(number, styles.for_number(style));
+    if (is_below(*whole, first_inexact)) return number_cell(number, styles.for_long_number(style));
     return text_cell(value.text(), style);
 }
 

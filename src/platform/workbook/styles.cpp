@@ -9,9 +9,8 @@ constexpr std::size_t format_at = 2, type_at = 4, own_parts_at = 9, extension_at
 // The CRC that [MS-OSHARED] calls MsoCrc32Compute, carried on over more bytes.
 quint32 continue_checksum(quint32 checksum, ByteView bytes) {
     for (const quint8 byte : bytes) {
-        quint32 remainder = (checksum ^ quint32(byte) << 24) & 0xFF000000;
-        for (int bit = 0; bit < 8; ++bit) remainder = remainder << 1 ^ (remainder >> 31 ? 0xAF : 0);
-        checksum = checksum << 8 ^ (remainder & 0xFFFF);
+        checksum ^= quint32(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) checksum = checksum << 1 ^ (checksum >> 31 ? 0xAF : 0);
     }
     return checksum;
 }
@@ -32,13 +31,17 @@ quint16 Styles::usable(quint16 style) const {
 }
 
 quint16 Styles::for_date(quint16 style) {
-    if (dates.shows_date(style) || format_of(style) == date_format) return style;
+    if (shows_date(style)) return style;
     date_format_used = true;
     return variant(style, date_format);
 }
 
+quint16 Styles::for_number(quint16 style) {
+    return shows_date(style) ? variant(style, general_format) : style;
+}
+
 quint16 Styles::for_long_number(quint16 style) {
-    return shows_exponent(format_of(style)) ? variant(style, whole_number_format) : style;
+    return shows_date(style) || shows_exponent(style) ? variant(style, whole_number_format) : style;
 }
 
 void Styles::write(Bytes &stream) const {
@@ -62,8 +65,13 @@ bool Styles::is_cell_style(std::size_t style) const {
     return style < styles.size() && !(field<quint16>(styles[style], type_at) & is_named_style);
 }
 
+bool Styles::shows_date(quint16 style) const {
+    return dates.shows_date(style) || format_of(style) == date_format;
+}
+
 // General, and Text, which shows a number in the same way. Some programs give them codes and ids of their own.
-bool Styles::shows_exponent(quint16 format) const {
+bool Styles::shows_exponent(quint16 style) const {
+    const quint16 format = format_of(style);
     const auto code = codes.find(format);
     if (code == codes.end()) return format == general_format || format == text_format;
     return code->second == u"@" || code->second.compare(u"General", Qt::CaseInsensitive) == 0;

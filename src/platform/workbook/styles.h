@@ -14,9 +14,9 @@ public:
     quint16 plain() const { return plain_style; }
     // `style` if a cell can have it, otherwise the plain one.
     quint16 usable(quint16 style) const;
-    // `style` if it shows a date, otherwise its like with a date format.
+    // Each gives `style` if that shows such a value properly, otherwise its like with a number format that does.
     quint16 for_date(quint16 style);
-    // `style` unless it would show a long whole number with an exponent, otherwise its like with all digits.
+    quint16 for_number(quint16 style);
     quint16 for_long_number(quint16 style);
 
     // The number format that was added, if any, and all styles.
@@ -26,7 +26,8 @@ public:
 
 private:
     bool is_cell_style(std::size_t style) const;
-    bool shows_exponent(quint16 format) const;
+    bool shows_date(quint16 style) const;
+    bool shows_exponent(quint16 style) const;
     quint16 format_of(quint16 style) const;
     quint16 variant(quint16 style, quint16 format);
 

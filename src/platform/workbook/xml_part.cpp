@@ -3,8 +3,9 @@
 namespace workbook {
 namespace {
 
-// No workbook comes near these; a hostile file would have the parser fill the memory.
+// No workbook comes near these; a hostile file would have the parser fill the memory or run for hours.
 constexpr int max_depth = 100;
+constexpr qsizetype max_attributes = 200;
 constexpr qsizetype max_token_size = 1 << 19;
 
 } // namespace
@@ -34,6 +35,7 @@ void XmlPart::advance() {
     xml.readNext();
     depth += xml.isStartElement() - xml.isEndElement();
     require(!xml.hasError() && !xml.isDTD() && depth <= max_depth);
+    require(!xml.isStartElement() || xml.attributes().size() + xml.namespaceDeclarations().size() <= max_attributes);
 }
 
 XmlPart::Source::Source(Bytes bytes) : content(std::move(bytes)) {
