@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QString plain(const QString &text) {
+QString plain_digits(const QString &text) {
     constexpr char16_t first_wide = u'！', last_wide = u'～';
     QString result = text.trimmed();
     for (qsizetype i = 0; i < result.size(); ++i) {
@@ -17,10 +15,8 @@ QString plain(const QString &text) {
     return result;
 }
 
-} // namespace
-
 std::optional<qint64> parse_whole(const QString &text) {
-    const QString digits = plain(text);
+    const QString digits = plain_digits(text);
     const qsizetype point = digits.indexOf(u'.');
     if (point >= 0 && digits.sliced(point).count(u'0') != digits.size() - point - 1) return {};
     bool ok = false;
@@ -30,21 +26,30 @@ std::optional<qint64> parse_whole(const QString &text) {
 
 std::optional<double> parse_number(const QString &text) {
     bool ok = false;
-    const double number = plain(text).toDouble(&ok);
+    const double number = plain_digits(text).toDouble(&ok);
     return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 std::optional<QDate> parse_date(const QString &text) {
     static const QRegularExpression pattern(
         R"(^(?|(\d{4})[-/.年](\d\d?)[-/.月](\d\d?)日?|(\d{4})(\d\d)(\d\d))(?:[ T]\d\d?:[\d:.]+)?$)");
-    const auto match = pattern.match(plain(text));
+    const auto match = pattern.match(plain_digits(text));
     const QDate date(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 std::optional<qint64> exact_whole(double number) {
     if (number != std::trunc(number) || std::abs(number) >= 0x1p63) return {};
-    return static_cast<qint64>(number);
+    // Beyond 53 bits the digits that were written are meant, not the nearest binary number.
+    return std::abs(number) > 0x1p53 ? parse_whole(number_text(number)) : static_cast<qint64>(number);
+}
+
+double round_to(double number, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = number * scale;
+    if (std::abs(scaled) > 1e15) return number;
+    // The nudge lifts 1.005, which binary holds as 1.00499..., over the half that it stands for.
+    return std::round(scaled * (1 + 1e-15)) / scale;
 }
 
 QString number_text(double number) {

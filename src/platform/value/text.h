@@ -8,6 +8,9 @@
 
 #include <optional>
 
+// Trimmed, and with full-width digits and signs replaced by their ASCII twins.
+QString plain_digits(const QString &text);
+
 // "12", "-3", "12.0"; nothing for "12.5" and beyond 64 bits.
 std::optional<qint64> parse_whole(const QString &text);
 // "85.5", "-.5", "1e3"; never an infinity or a NaN.
@@ -17,6 +20,8 @@ std::optional<QDate> parse_date(const QString &text);
 
 // The number as a whole number, if it has no fraction and fits.
 std::optional<qint64> exact_whole(double number);
+// Rounds the decimal value, halves away from zero.
+double round_to(double number, int decimals);
 
 // Rounded to the 15 digits that a double is sure of, so a sum of scores never reads 85.0999.
 QString number_text(double number);

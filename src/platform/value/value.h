@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <concepts>
@@ -47,3 +48,6 @@ private:
 
     std::variant<std::monostate, qint64, double, QString, QDate> held;
 };
+
+// One row of values. Copies share their content until one of them is written to.
+using Record = QList<Value>;

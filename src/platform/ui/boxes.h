@@ -1,0 +1,20 @@
+#pragma once
+
+// Every message box and file dialog of the program. Texts are plain: nothing in a name is taken for markup.
+
+#include <QString>
+
+#include <optional>
+
+enum class Default { ok, cancel };
+
+void notify(const QString &title, const QString &text);
+// With the exclamation icon. The reason, if any, stands below the text.
+void warn(const QString &title, const QString &text, const QString &reason = {});
+// OK and Cancel; true for OK.
+bool ask(const QString &title, const QString &text, Default button);
+
+std::optional<QString> choose_file_to_open(const QString &title);
+// `filter` is a description and a pattern, such as "Text, *.TXT". The pattern's extension is added to a name that
+// lacks it, and nothing is asked about a file that exists.
+std::optional<QString> choose_file_to_save(const QString &title, const QString &file_name, const QString &filter);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/commands.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+class Button : public QPushButton {
+public:
+    Button(const QString &caption, Handler handler, QWidget *parent);
+
+    // Runs the handler as a subroutine, even while the button is disabled.
+    void fire() const;
+    // The caption stays if the picture cannot be read.
+    void show_picture(const QString &path);
+
+private:
+    void paintEvent(QPaintEvent *event) override;
+
+    Handler handler;
+    QPixmap picture;
+};
+
+// A button that nobody sees: other handlers fire it, and other windows post to it.
+using Worker = Button;
+
+class Field : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    // Only a move between the controls of one window counts: not a box, a pop-up or the window's activation.
+    Handler on_enter;
+    Handler on_leave;
+};
+
+class Label : public QLabel {
+public:
+    Label(const QString &text, QWidget *parent);
+
+    // Paints the text before the work that it announces, and clears it when the result goes out of scope.
+    [[nodiscard]] QScopeGuard<Handler> announce(const QString &text);
+};
+
+// A list to choose from that starts with nothing chosen.
+class DropDown : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void offer(const QStringList &entries);
+    // A text that is not on offer is shown all the same.
+    void choose(const QString &text);
+};

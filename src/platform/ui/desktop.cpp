@@ -1,0 +1,64 @@
+#include "platform/ui/desktop.h"
+
+#include "platform/ui/window.h"
+
+#include <QApplication>
+
+namespace {
+
+Desktop *instance = nullptr;
+
+} // namespace
+
+Desktop &desktop() {
+    return *instance;
+}
+
+Desktop::Desktop(Database &database, WindowTable table) : connection(database), table(std::move(table)) {
+    instance = this;
+    // Qt would quit in the moment between closing a window and opening the next.
+    QApplication::setQuitOnLastWindowClosed(false);
+    set_error_recovery([&database] { database.rollback(); });
+}
+
+Desktop::~Desktop() {
+    for (const auto &[name, window] : windows) window->is_open = false;
+    windows.clear();
+    drop_posted();
+    set_error_recovery({});
+    instance = nullptr;
+}
+
+void Desktop::open(const QString &name) {
+    if (Window *window = find(name)) return window->bring_forward();
+    Window &window = *windows.emplace(name, table.at(name)()).first->second;
+    window.setObjectName(name);
+    window.open();
+}
+
+void Desktop::close(const QString &name) {
+    if (Window *window = find(name)) window->close();
+}
+
+void Desktop::reopen(const QString &name) {
+    close(name);
+    open(name);
+}
+
+Window *Desktop::find(const QString &name) const {
+    const auto found = windows.find(name);
+    return found == windows.end() ? nullptr : found->second.get();
+}
+
+void Desktop::post_click(const QString &window, const QString &button) const {
+    if (Window *target = find(window)) target->post([target, button] { target->findChild<Button *>(button)->fire(); });
+}
+
+// The window's own handler may still be running, so it is destroyed only after that.
+void Desktop::retire(Window &window) {
+    const std::shared_ptr<Window> closed = std::move(windows.extract(window.objectName()).mapped());
+    window.setObjectName({});
+    post([this, closed] {
+        if (windows.empty()) QApplication::exit();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/grid_view.h"
+
+// Controls that are shown, hidden, enabled or disabled together.
+class Group {
+public:
+    struct Member {
+        Member(QWidget &widget) : widget(&widget) {}
+        Member(GridView &grid) : widget(&grid.widget()) {}
+        QWidget *widget;
+    };
+
+    Group(std::initializer_list<Member> members) : members(members) {}
+
+    // Each comes to lie on top of what was there, so a frame is listed before the controls in it.
+    void show() const;
+    void hide() const;
+    void enable() const;
+    void disable() const;
+
+private:
+    void release_focus() const;
+
+    std::vector<Member> members;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/boxes.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/panel.h"
+
+#include <QPointer>
+
+// A top-level window. A subclass lists its controls as members; the desktop opens it by name.
+class Window : public Panel {
+public:
+    enum class Border {
+        fixed,     // close and minimise boxes
+        resizable, // the same, and the border can be dragged
+        dialog,    // a close box, and the border can be dragged
+        full,      // resizable, with a maximise box too
+    };
+
+    Window(const QString &title, Size size, Border border);
+    ~Window() override;
+
+    // Runs the handler after the running command has ended, unless this window has closed by then.
+    void post(Handler handler);
+
+protected:
+    virtual void on_open() {}
+    // The window was asked for while it was open, and has been brought forward.
+    virtual void on_open_again() {}
+    virtual void on_close() {}
+
+    // What Enter and Esc press. Without a default button, Enter presses the button that has the focus.
+    Button *default_button = nullptr;
+    Button *cancel_button = nullptr;
+
+private:
+    friend Desktop;
+    void open();
+    void bring_forward();
+    void follow_focus(QWidget *focused);
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    bool is_open = false;
+    QPointer<QWidget> last_focused;
+};
