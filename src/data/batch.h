@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/grid/grid.h"
+
+// A class-assignment batch: the students that carry its name, judged by these subjects.
+struct Batch {
+    QString name;
+    QStringList subjects;
+};
+
+// The batch with the subjects that a grid of d_kmxz holds. Throws Error if they are more than a batch can have.
+Batch batch_from(const QString &name, const Grid &subject_rows);
+// The batch with its stored subjects, which are read into a grid of d_kmxz.
+Batch read_batch(const QString &name, Grid &subject_rows);
+
+// Sets dxm, kms, kemc, btsql and tjsql together.
+void make_current(const Batch &batch);
+Batch current_batch();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// A salted Argon2id hash. Blanks at both ends do not count, here as at the login.
+QString hash_password(const QString &password);
+bool is_password_hash(const QString &stored);
+// A stored value that is no hash is compared as text.
+bool password_matches(const QString &password, const QString &stored);
