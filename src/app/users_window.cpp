@@ -1,0 +1,46 @@
+#include "app/users_window.h"
+
+#include "data/password.h"
+#include "data/variables.h"
+#include "platform/ui/saving.h"
+
+Definition d_user() {
+    return {.table = "userinfo",
+            .columns = {{.name = "u_yhm", .heading = "用户名", .width = 510},
+                        {.name = "u_mm", .heading = "密码", .width = 390, .masked = true},
+                        {.name = "flag", .heading = "否管理员", .width = 320, .tick = Tick{1, 0, "是否"}},
+                        {.name = "u_id", .hidden = true}},
+            .key = {"u_yhm", "u_id"},
+            .editable = true};
+}
+
+w_usermagage::w_usermagage() : Window("用户管理界面", {1883, 1604}, Border::fixed) {
+    dw_1.widget().setAccessibleName("用户管理");
+    dw_1.on_entered = [this](const GridView::Entry &entry) { hide_password(entry); };
+}
+
+// Hashed as it is entered, so that the grid never holds a password that a save could store as it is.
+void w_usermagage::hide_password(const GridView::Entry &entry) {
+    if (entry.column != "u_mm" || entry.value.is_null()) return;
+    dw_1.set(entry.row, "u_mm", dw_1.stored(entry.row, "u_mm")); // what stays if the hashing fails
+    dw_1.set(entry.row, "u_mm", hash_password(entry.value.text()));
+}
+
+void w_usermagage::add_user() {
+    const Value next_id = sqlca.select_value("SELECT coalesce(max(u_id), 0) + 1 FROM userinfo");
+    dw_1.set(dw_1.append(), "u_id", next_id);
+}
+
+void w_usermagage::delete_user() {
+    if (dw_1.current() && dw_1.at(*dw_1.current(), "u_yhm") == "admin") return notify("提示", "管理员账户不能删除！");
+    dw_1.remove_current();
+}
+
+void w_usermagage::save() {
+    dw_1.accept_text();
+    for (const int row : dw_1.rows())
+        if (dw_1.at(row, "u_yhm") == "admin" && dw_1.at(row, "flag") == 0)
+            return notify("提示", "管理员admin权限不能修改！");
+    if (save_and_report(sqlca, [this] { dw_1.update(); }, {.title = "提示", .failure = "数据存盘失败！"}))
+        dw_1.retrieve();
+}

@@ -1,0 +1,23 @@
+#include "app/windows.h"
+#include "data/data_folder.h"
+#include "data/variables.h"
+#include "platform/ui/appearance.h"
+#include "platform/ui/window.h"
+
+#include <QApplication>
+
+int main(int, char **argv) {
+    int argc = 1; // the command line has no say
+    QApplication application(argc, argv);
+    set_up_appearance(application);
+    QApplication::setWindowIcon(QIcon(QDir::current().absoluteFilePath("logo.ico")));
+    try {
+        open_data_folder(QDir::current());
+    } catch (const Error &error) {
+        warn("不能连接数据库2", error.text());
+        return EXIT_FAILURE;
+    }
+    Desktop windows(sqlca, window_table());
+    windows.open("w_login");
+    return QApplication::exec();
+}

@@ -1,0 +1,90 @@
+// vorq-setup DIR: makes a data folder, or adds what is missing to one. It replaces no file.
+
+#include "data/data_folder.h"
+#include "data/password.h"
+#include "platform/value/error.h"
+#include "platform/value/text.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QSaveFile>
+
+#include <iostream>
+
+// Neither Qt nor the standard library can switch off a terminal's echo.
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QString read_unechoed(const char *prompt) {
+    termios echoing{};
+    const bool is_terminal = tcgetattr(STDIN_FILENO, &echoing) == 0;
+    termios silent = echoing;
+    silent.c_lflag &= ~ECHO;
+    if (is_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    std::cerr << prompt;
+    std::string line;
+    std::getline(std::cin, line);
+    std::cerr << '\n';
+    if (is_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &echoing);
+    return QString::fromStdString(line);
+}
+
+QString ask_for_password() {
+    const QString password = read_unechoed("请为用户 admin 设置密码：");
+    if (isatty(STDIN_FILENO) && read_unechoed("请再输入一次：") != password) throw Error("两次输入的密码不一样。");
+    return password;
+}
+
+QString admin_password() {
+    constexpr const char *variable = "VORQ_ADMIN_PASSWORD";
+    const QString password = qEnvironmentVariableIsSet(variable) ? qEnvironmentVariable(variable) : ask_for_password();
+    if (trim_blanks(password).isEmpty())
+        throw Error(QString("密码不能为空。请输入密码，或把它放在 %1 中。").arg(variable));
+    return password;
+}
+
+void copy_asset(const QString &source, const QString &target) {
+    QFile from(source);
+    QSaveFile to(target);
+    const bool copied = QFileInfo(target).dir().mkpath(".") && from.open(QIODevice::ReadOnly) &&
+                        to.open(QIODevice::WriteOnly) && to.write(from.readAll()) >= 0 && to.flush() && to.commit();
+    if (!copied) throw Error("无法写入文件：" + target);
+}
+
+void add_missing_assets(const QDir &folder) {
+    const QDir assets(":/assets");
+    for (QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString source = files.next(), target = folder.absoluteFilePath(assets.relativeFilePath(source));
+        if (!QFileInfo::exists(target)) copy_asset(source, target);
+    }
+}
+
+QString set_up(const QDir &folder) {
+    if (folder.exists(database_file)) {
+        add_missing_assets(folder);
+        return "数据库已经存在，没有改动：" + folder.absoluteFilePath(database_file);
+    }
+    const QString hash = hash_password(admin_password());
+    add_missing_assets(folder);
+    create_database(folder, hash); // last: a folder with a database is complete
+    return "数据文件夹已建好：" + folder.absolutePath();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const QCoreApplication application(argc, argv);
+    const QString folder = QCoreApplication::arguments().value(1);
+    if (argc != 2 || folder.isEmpty() || folder.startsWith('-')) {
+        std::cerr << "用法：vorq-setup 数据文件夹\n";
+        return 2;
+    }
+    try {
+        std::cout << set_up(folder).toStdString() << '\n';
+    } catch (const Error &error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
