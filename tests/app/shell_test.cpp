@@ -1,0 +1,116 @@
+#include "data/data_folder.h"
+#include "data/password.h"
+#include "support/window_test.h"
+
+namespace {
+
+class Shell : public WindowTest {
+protected:
+    void log_in(const QString &name, const QString &password) {
+        login.open().type("sle_zh", name);
+        login.type("sle_mm", password);
+        login.press(Qt::Key_Return);
+    }
+
+    const Driver login{"w_login"}, main{"w_main"}, users{"w_usermagage"};
+};
+
+TEST_F(Shell, AFileThatIsNotOurDatabaseIsRefusedAndLeftAlone) {
+    const QDir folder(path("excelfile"));
+    const QString file = folder.filePath("duv.mdb");
+    const auto open = [&] { open_data_folder(folder); };
+    EXPECT_THAT(open, testing::ThrowsMessage<Error>(HasSubstr("vorq-setup")));
+    EXPECT_FALSE(QFile::exists(file));
+    for (const QByteArray &content : {QByteArray(), QByteArray(4096, 'x')}) {
+        write_file(file, content);
+        EXPECT_THAT(open,
+                    testing::ThrowsMessage<Error>(HasSubstr(content.isEmpty() ? "缺少表" : "不是 SQLite 数据库")));
+        EXPECT_EQ(file_content(file), content);
+    }
+}
+
+TEST_F(Shell, ALoginReplacesAClearPasswordByItsHash) {
+    log_in("admin", "sec ret");
+    EXPECT_EQ(said(), "该用户不存在或密码错误，请重新输入");
+    EXPECT_EQ(login.text("sle_zh") + login.text("sle_mm"), "");
+    log_in("admin' --", "");
+    log_in(" admin ", " secret ");
+    EXPECT_FALSE(login.is_open());
+    EXPECT_TRUE(main.is_open());
+    EXPECT_THAT(stored("SELECT u_mm FROM userinfo"), testing::StartsWith("$argon2id$"));
+    EXPECT_EQ(stored("SELECT u_mm FROM userinfo"), vorq.paws.toStdString());
+}
+
+TEST_F(Shell, TheThirdFailureEndsTheProgramAndAHashIsNoPassword) {
+    const QString hash = hash_password("secret");
+    store("UPDATE userinfo SET u_mm = ?", {hash});
+    for (const QString &password : {QString(), QString("Secret"), hash}) log_in("admin", password);
+    EXPECT_THAT(said(), testing::EndsWith("请重新输入 / 3次错误，系统退出"));
+    EXPECT_FALSE(login.is_open() || main.is_open());
+}
+
+TEST_F(Shell, RightsAreReadAtEveryClick) {
+    log_in("admin", "secret");
+    for (const char *change : {"flag = 0", "flag = NULL", "flag = 2", "flag = 1, u_yhm = 'other'"}) {
+        store(QString("UPDATE userinfo SET ") + change);
+        main.choose_menu("m_用户定义");
+        EXPECT_EQ(said(), "对不起，您没有此功能的操作权限!") << change;
+    }
+    store("UPDATE userinfo SET u_yhm = 'admin'");
+    main.choose_menu("m_用户定义");
+    main.choose_menu("m_退出系统");
+    EXPECT_TRUE(users.is_open());
+    EXPECT_FALSE(main.is_open());
+}
+
+TEST_F(Shell, ANewUserIsStoredHashedEvenAfterAFailedSave) {
+    users.open().click("cb_1");
+    users.type_cell("dw_1", 1, "u_yhm", "王老师");
+    users.click_cell("dw_1", 0, "u_mm");
+    users.press(Qt::Key_F2); // opened, but not edited
+    users.start_typing("dw_1", 1, "u_mm", "口令");
+    refuse("INSERT ON userinfo");
+    users.click("cb_3");
+    allow_writes();
+    users.click("cb_3");
+    EXPECT_EQ(said(), "数据存盘失败！ / 存盘成功！");
+    EXPECT_EQ(users.rows("dw_1"), "admin|******|☑; 王老师|******|☐");
+    EXPECT_EQ(stored("SELECT u_id, substr(u_mm, 1, 9) FROM userinfo"), "1|secret; 2|$argon2id");
+    log_in("王老师", "口令");
+    EXPECT_TRUE(main.is_open());
+}
+
+TEST_F(Shell, AdminKeepsTheAccountAndTheRight) {
+    store("INSERT INTO userinfo VALUES ('b', 'b', 0, 2)");
+    users.open().click("cb_2");
+    users.click_cell("dw_1", 0, "flag");
+    users.click_cell("dw_1", 1);
+    users.click("cb_2");
+    users.click("cb_3");
+    EXPECT_EQ(said(), "管理员账户不能删除！ / 管理员admin权限不能修改！");
+    EXPECT_EQ(stored("SELECT count(*) FROM userinfo"), "2");
+    users.click_cell("dw_1", 0, "flag");
+    users.click("cb_3");
+    EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "admin|1");
+}
+
+TEST_F(Shell, EnterAndEscapeCloseTheVersionWindow) {
+    const Driver version("w_banbeninfo");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        main.open().choose_menu("m_版本信息");
+        version.press(key);
+        EXPECT_FALSE(version.is_open());
+    }
+}
+
+TEST_F(Shell, TheFormWindowGainsAFormWithEachPress) {
+    const Driver forms("w_1234");
+    forms.open().click("cb_1");
+    forms.click("cb_1");
+    const auto passwords = forms.window().findChildren<QLineEdit *>("password");
+    ASSERT_EQ(passwords.size(), 2);
+    EXPECT_TRUE(passwords[1]->isVisible());
+    EXPECT_EQ(passwords[1]->echoMode(), QLineEdit::Password);
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/workplace.h"
+
+#include <gmock/gmock.h>
+
+#include <QJsonArray>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A workbook as a reader that is not ours sees it. Texts are shown in quotes, to tell them from numbers.
+class ForeignReading {
+public:
+    explicit ForeignReading(const QString &path);
+
+    // As "first|*active|last".
+    std::string tabs() const;
+    std::string rows(const QString &sheet) const;
+
+private:
+    QJsonArray sheets;
+};
+
+class WindowTest : public testing::Test, public Workplace {
+protected:
+    // The names of all files in the data folder that are not the program's own.
+    std::string stray_files() const;
+};

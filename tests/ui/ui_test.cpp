@@ -1,0 +1,138 @@
+#include "platform/ui/saving.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QScrollBar>
+
+namespace {
+
+// The layer is tried on controls that are added to an empty window.
+class Ui : public WindowTest {
+protected:
+    Ui() {
+        list.append({1, "甲", 60});
+        list.append({2, "乙", 90});
+        list.on_entered = [this](const GridView::Entry &entry) {
+            list.accept_text();
+            log += entry.column.toStdString() + "=" + entry.value.text().toStdString() + " ";
+        };
+        Group({list, sort, first, second}).show();
+    }
+
+    const Driver ui = Driver("w_gbttcx").open();
+    Window &window = ui.window();
+    GridView &list = window.grid("dw_1", {0, 0, 1000, 600},
+                                 {.columns = {{.name = "id", .read_only = true},
+                                              {.name = "name", .width = 700},
+                                              {.name = "score", .type = {ColumnType::number}, .width = 700}},
+                                  .editable = true});
+    Button &sort = window.button("cb_1", "sort", {0, 700, 300, 100}, [this] { list.sort("score D"); });
+    Field &first = window.field("sle_1", {400, 700, 300, 100});
+    Field &second = window.field("sle_2", {800, 700, 300, 100});
+    std::string log;
+};
+
+TEST_F(Ui, KeysEditCellsAndHandlersRunOncePerEdit) {
+    ui.start_typing("dw_1", 0, "name", "丙");
+    ui.press(Qt::Key_Tab);
+    ui.press(Qt::Key_7);
+    ui.press(Qt::Key_Tab); // passes over the id
+    ui.press(Qt::Key_Delete);
+    ui.press(Qt::Key_Up);
+    ui.press(Qt::Key_X);
+    ui.press(Qt::Key_Escape);
+    ui.press(Qt::Key_F2);
+    ui.press(Qt::Key_Return);
+    EXPECT_EQ(ui.rows("dw_1"), "1|丙|7; 2||90");
+    EXPECT_TRUE(list.at(1, "name").is_null());
+    EXPECT_EQ(log, "name=丙 score=7 name= ");
+
+    ui.press(Qt::Key_Tab);
+    ui.press(Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), &sort);
+}
+
+TEST_F(Ui, AnInputMethodTypesIntoACell) {
+    ui.click_cell("dw_1", 1, "name");
+    QInputMethodEvent composing("zhang", {}), composed;
+    composed.setCommitString("张");
+    for (QInputMethodEvent *event : {&composing, &composed}) QApplication::sendEvent(window.focusWidget(), event);
+    ui.press(Qt::Key_Return);
+    EXPECT_EQ(log, "name=张 ");
+}
+
+TEST_F(Ui, TextStillBeingTypedLandsInItsOwnRowWhenTheRowsMove) {
+    ui.start_typing("dw_1", 0, "name", "丙");
+    ui.click("cb_1");
+    EXPECT_EQ(ui.rows("dw_1"), "2|乙|90; 1|丙|60");
+}
+
+TEST_F(Ui, ATextOfTheWrongTypeIsRefusedOnceAndTheCursorStays) {
+    ui.start_typing("dw_1", 0, "score", "缺考");
+    ui.click_cell("dw_1", 1, "name");
+    EXPECT_EQ(said(), "“score”只能输入数字，不能是“缺考”。");
+    EXPECT_EQ(list.current(), 0);
+    EXPECT_EQ(ui.rows("dw_1"), "1|甲|60; 2|乙|90");
+}
+
+TEST_F(Ui, AFrozenColumnStaysInViewWhileTheOthersScroll) {
+    list.freeze_first_column();
+    ui.click_cell("dw_1", 0, "score");
+    const auto &frozen = *list.widget().findChild<QTableView *>();
+    ASSERT_TRUE(frozen.isVisible());
+    EXPECT_EQ(frozen.indexAt({5, 30}).data().toString(), "2");
+    ui.click_cell("dw_1", 0, "id");
+    EXPECT_FALSE(frozen.isVisible());
+}
+
+TEST_F(Ui, ABoxIsNoFocusChangeOfAField) {
+    first.on_enter = [this] { log += "enter "; };
+    first.on_leave = [this] { log += "leave "; };
+    ui.type("sle_1", "a");
+    run_command([] { notify("", ""); });
+    ui.type("sle_1", "b");
+    ui.type("sle_2", "c");
+    EXPECT_EQ(log, "enter leave ");
+}
+
+TEST_F(Ui, PostedEventsWaitForTheirHandlerAndDieWithTheirWindow) {
+    window.worker("cb_2", "", [this] { log += "posted "; });
+    while_shown = [this] { sort.click(); };
+    run_command([this] {
+        desktop().post_click("w_gbttcx", "cb_2");
+        notify("", "");
+        log += "ended ";
+    });
+    settle();
+    EXPECT_EQ(log, "ended posted ");
+    EXPECT_EQ(list.text(0, "id"), "1");
+
+    run_command([] {
+        desktop().post_click("w_gbttcx", "cb_2");
+        desktop().reopen("w_gbttcx");
+    });
+    settle();
+    EXPECT_EQ(log, "ended posted ");
+    EXPECT_TRUE(ui.is_open());
+}
+
+TEST_F(Ui, AnUnexpectedErrorIsShownAndRolledBack) {
+    run_command([] {
+        sqlca.execute("DELETE FROM userinfo");
+        sqlca.select("SELECT \"nosuch\" FROM userinfo");
+    });
+    EXPECT_EQ(said(), "no such column: nosuch");
+    EXPECT_EQ(sqlca.select_value("SELECT count(*) FROM userinfo"), 1);
+}
+
+TEST_F(Ui, ACommitThatFailsIsAFailedSave) {
+    store("CREATE TABLE parent (id INTEGER PRIMARY KEY)");
+    store("CREATE TABLE child (id REFERENCES parent DEFERRABLE INITIALLY DEFERRED)");
+    sqlca.select("PRAGMA foreign_keys = ON");
+    EXPECT_FALSE(save_and_report(sqlca, [] { sqlca.execute("INSERT INTO child VALUES (1)"); }));
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_TRUE(sqlca.select("SELECT * FROM child").empty());
+}
+
+} // namespace
