@@ -3,7 +3,7 @@
 program_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei xdg-utils
-    libsqlitecpp-dev libsqlite3-dev libgsf-1-dev libsodium-dev
+    libsqlitecpp-dev libsqlite3-dev libgsf-1-dev zlib1g-dev libsodium-dev
 )
 
 test_packages=(

@@ -6,6 +6,13 @@
 #include "app/subjects_window.h"
 #include "app/users_window.h"
 #include "app/version_window.h"
+#include "batches/register_window.h"
+#include "batches/subject_batches_window.h"
+#include "distribution/conditions_window.h"
+#include "results/export_order_window.h"
+#include "results/results_window.h"
+#include "roster/query_window.h"
+#include "roster/roster_window.h"
 
 namespace {
 
@@ -24,7 +31,16 @@ Desktop::WindowTable window_table() {
         {"w_kmdefine", make<w_kmdefine>},
         {"w_banbeninfo", make<w_banbeninfo>},
 
+        {"w_newbbdx", make<w_newbbdx>},
+        {"w_drdc", make<w_drdc>},
+        {"w_allinfoquerytj", make<w_allinfoquerytj>},
+        {"w_kephxz", make<w_kephxz>},
+        {"w_vorq", make<w_vorq>},
+        {"w_dcxx", make<w_dcxx>},
+
         // No command opens these.
+        {"w_xkm", make<w_xkm>},
+        {"w_vorqtemp", make<w_vorqtemp>},
         {"w_bjxxcx", make<w_bjxxcx>},
         {"w_gbttcx", make<w_gbttcx>},
         {"test", make<test>},

@@ -23,7 +23,7 @@ bool build_grid(Grid &grid, Definition definition, const BuildTitles &titles) {
         grid.create(std::move(definition));
         return true;
     } catch (const DatabaseError &error) {
-        notify(titles.query, error.text());
+        notify(titles.query, titles.query_text.isEmpty() ? error.text() : titles.query_text);
     } catch (const Error &error) {
         notify(titles.creation, error.text());
     }

@@ -8,6 +8,7 @@
 struct BuildTitles {
     QString query = "错误信息1!";
     QString creation = "错误信息2!";
+    QString query_text; // if given, shown in place of the database's words
 };
 
 // Gives the grid a new definition, or says why not and leaves it as it was.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/workplace.h"
+#include "support/school.h"
 
 #include <gmock/gmock.h>
 

@@ -59,6 +59,6 @@ void Desktop::retire(Window &window) {
     const std::shared_ptr<Window> closed = std::move(windows.extract(window.objectName()).mapped());
     window.setObjectName({});
     post([this, closed] {
-        if (windows.empty()) QApplication::exit();
+        if (windows.empty()) QApplication::quit();
     });
 }

@@ -1,0 +1,60 @@
+#include "batches/batch_steps.h"
+
+#include "data/batch.h"
+
+namespace {
+
+constexpr int ticked = -1, unticked = 0;
+
+} // namespace
+
+Definition d_kminfoobjectxz() {
+    return {.table = "kcinfo",
+            .columns = {{.name = "k_id", .heading = "选择", .width = 170, .tick = Tick{ticked, unticked}},
+                        {.name = "k_mc", .heading = "科目名称", .read_only = true}},
+            .sort = "k_id A",
+            .editable = true};
+}
+
+Definition d_delete() {
+    return {.table = "allnewinfo",
+            .columns = columns_named(
+                {"对象名", "主键", "学号", "姓名", "性别", "出生年月", "家庭地址", "监护人", "监护人联系方式"}),
+            .where = "对象名 = ?",
+            .key = {"主键", "学号", "姓名", "性别"}};
+}
+
+void show_ticks(Grid &ticks, const Grid &subject_rows) {
+    for (const int row : ticks.rows()) {
+        const Value &subject = ticks.at(row, "k_mc");
+        ticks.set(row, "k_id", !subject.is_null() && subject_rows.find("x_kmnew", subject) ? ticked : unticked);
+    }
+}
+
+bool has_tick(const Grid &ticks) {
+    return ticks.find("k_id", ticked).has_value();
+}
+
+void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const Value &stamp) {
+    subject_rows.retrieve({batch});
+    subject_rows.remove_all();
+    for (const int row : ticks.rows()) {
+        if (ticks.at(row, "k_id") != ticked) continue;
+        const int added = subject_rows.append();
+        subject_rows.set(added, "x_dxm", batch);
+        subject_rows.set(added, "x_kmnew", ticks.at(row, "k_mc"));
+        subject_rows.set(added, "x_date", stamp);
+    }
+    subject_rows.update();
+}
+
+void hand_over(Window &from, const QString &batch, const Grid &subject_rows) {
+    if (!ask("提示", "是否对" + batch + "对象执行编班？", Default::cancel)) return;
+    try {
+        make_current(batch_from(batch, subject_rows));
+    } catch (const Error &too_many_subjects) {
+        return notify("提示", too_many_subjects.text());
+    }
+    desktop().reopen("w_drdc");
+    from.close();
+}

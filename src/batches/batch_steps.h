@@ -1,0 +1,19 @@
+#pragma once
+
+// What the two batch windows do alike.
+
+#include "platform/ui/window.h"
+
+// The subject catalogue with a tick for each subject, which stands in for its number and is never written back.
+Definition d_kminfoobjectxz();
+// The students of one batch, for renaming or deleting them. Argument: its name.
+Definition d_delete();
+
+// Ticks exactly the subjects that the subject rows name.
+void show_ticks(Grid &ticks, const Grid &subject_rows);
+bool has_tick(const Grid &ticks);
+// Sends one subject row for each ticked subject in place of the batch's stored ones.
+void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const Value &stamp);
+
+// After a question, makes the batch current and opens its roster in place of the window.
+void hand_over(Window &from, const QString &batch, const Grid &subject_rows);

@@ -1,0 +1,132 @@
+#include "batches/subject_batches_window.h"
+
+#include "data/stamp.h"
+#include "data/variables.h"
+#include "platform/ui/saving.h"
+
+#include <deque>
+
+Definition d_finddxm() {
+    return {.table = "xkm_km",
+            .columns = {{.name = "x_dxm", .heading = "对象名", .width = 890},
+                        {.name = "x_date", .heading = "X Date", .read_only = true}},
+            .where = "x_dxm LIKE ? AND x_dxm <> ''",
+            .distinct = true,
+            .key = {"x_dxm", "x_date"},
+            .sort = "x_date D",
+            .editable = true};
+}
+
+w_xkm::w_xkm() : Window("新建编班对象", {1961, 1844}, Border::resizable) {
+    dw_2.on_row_chosen = [this](int row) { choose(row); };
+}
+
+void w_xkm::on_open() {
+    dw_3.retrieve();
+    list_all();
+}
+
+std::optional<int> w_xkm::find_row(const Identity &batch) const {
+    for (const int row : dw_2.rows())
+        if (identity(row) == batch) return row;
+    return {};
+}
+
+void w_xkm::choose(int row) {
+    dw_2.highlight({row});
+    const bool has_subject_changes = dw_1.has_changes();
+    if (has_subject_changes && ask("注意", "对象的科目已经被修改,是否存盘？", Default::cancel)) return save();
+    selected.reset();
+    // By the stored name: a name that has only been typed has no subjects or students yet.
+    const Identity batch = identity(row);
+    dw_1.retrieve({batch.stored_name});
+    dw_4.retrieve({batch.stored_name});
+    show_ticks(dw_3, dw_1);
+    selected = batch;
+    vorq.dxm = dw_2.text(row, "x_dxm");
+    if (has_subject_changes) list_all();
+}
+
+void w_xkm::new_batch() {
+    vorq.ls_date = creation_stamp(QDateTime::currentDateTime());
+    dw_2.accept_text();
+    if (dw_2.has_changes() && ask("提示", "对象已经被修改,是否存盘后再新建？", Default::cancel)) {
+        if (has_tick(dw_3)) return save();
+        if (!ask("提示", "所建对象没有选择科目不能保存,是否添加科目？", Default::cancel)) list_all();
+        return;
+    }
+    list_all();
+    dw_2.set_current(dw_2.insert(0, {Value(), vorq.ls_date}));
+    dw_2.widget().setFocus();
+}
+
+void w_xkm::delete_batch() {
+    if (!dw_2.current()) return;
+    dw_4.retrieve({identity(*dw_2.current()).stored_name});
+    if (dw_4.empty() || ask("注意", "对象已经有数据，是否删除？", Default::cancel)) dw_2.remove_current();
+}
+
+void w_xkm::save() {
+    dw_2.accept_text();
+    if (!names_are_sound()) return notify("提示信息", "存在重复对象或对象空不能保存，请校正！");
+    const auto row = selected ? find_row(*selected) : std::nullopt;
+    const auto write = [&] {
+        send_students();
+        dw_2.update();
+        if (row) send_ticks(dw_3, dw_1, dw_2.at(*row, "x_dxm"), dw_2.at(*row, "x_date"));
+    };
+    if (!save_and_report(sqlca, write)) return;
+    if (row) {
+        selected = identity(*row);
+        vorq.dxm = selected->stored_name.text();
+    } else {
+        dw_1.clear();
+    }
+    list_all();
+}
+
+// A name is also taken by a stored batch that a search has left out of the list.
+bool w_xkm::names_are_sound() {
+    dw_5.retrieve({"%"});
+    const Record names = dw_2.values("x_dxm");
+    Record listed = dw_2.deleted("x_dxm");
+    for (const int row : dw_2.rows()) listed += identity(row).stored_name;
+    return std::ranges::none_of(names, [&](const Value &name) {
+        return name.is_empty() || names.count(name) > 1 || (dw_5.find("x_dxm", name) && !listed.contains(name));
+    });
+}
+
+// All are read before any is written, so that two batches can swap their names.
+void w_xkm::send_students() const {
+    std::deque<Grid> groups;
+    const auto students_leaving = [&](const Value &name) -> Grid & {
+        Grid &students = groups.emplace_back(sqlca, d_delete());
+        const auto namesake = dw_2.find("x_dxm", name);
+        if (!namesake || identity(*namesake).stored_name != name) students.retrieve({name});
+        return students;
+    };
+    for (const Value &name : dw_2.deleted("x_dxm")) students_leaving(name).remove_all();
+    for (const int row : dw_2.rows())
+        if (!dw_2.is_new(row)) students_leaving(identity(row).stored_name).set_all("对象名", dw_2.at(row, "x_dxm"));
+    for (Grid &students : groups) students.update();
+}
+
+void w_xkm::start_assignment() {
+    dw_2.accept_text();
+    if (dw_2.has_changes())
+        ask("提示", "对象已经被修改,请保存后在执行编班！", Default::cancel);
+    else
+        hand_over(*this, selected && find_row(*selected) ? selected->stored_name.text() : vorq.dxm, dw_1);
+}
+
+void w_xkm::add_subject_row() {
+    const int row = dw_1.append();
+    dw_1.set(row, "x_dxm", vorq.dxm);
+    dw_1.set(row, "x_xh", row + 1);
+}
+
+void w_xkm::delete_subject_row() {
+    if (dw_1.count() != 1 ||
+        ask("注意", "删除此科目则相应的对象不存在科目，故相应的对象也将删除，是否删除？", Default::cancel))
+        dw_1.remove_current();
+}

@@ -1,0 +1,36 @@
+#include "results/ethnic_groups.h"
+
+#include "data/schema.h"
+#include "data/variables.h"
+#include "platform/ui/boxes.h"
+
+namespace {
+
+// 班级 and 空族 are columns already, but not a group's.
+bool has_own_column(const QString &group) {
+    return sqlca.has_column("bj_mz_new", group) && !is_built_in_column("bj_mz_new", group);
+}
+
+} // namespace
+
+Definition d_mznew() {
+    return {.table = "mzlist", .columns = {{"mzmc"}}, .key = {"mzmc"}};
+}
+
+bool register_ethnic_group(Grid &list, const QString &group) {
+    const bool is_listed = list.find("mzmc", group).has_value(), has_column = has_own_column(group);
+    bool adding_column = false;
+    try {
+        if (!is_listed) list.append({group});
+        list.update();
+        adding_column = true;
+        if (!has_column) sqlca.add_column("bj_mz_new", group, {ColumnType::number});
+        adding_column = false;
+        sqlca.commit();
+        return true;
+    } catch (const DatabaseError &error) {
+        sqlca.rollback();
+        adding_column ? notify("名族列构建失败", error.text()) : warn("提示信息", "名族添加失败！", error.text());
+        return false;
+    }
+}

@@ -1,0 +1,99 @@
+#include "results/reports.h"
+
+#include "data/vocabulary.h"
+#include "distribution/statistics_grids.h"
+#include "distribution/stored_students.h"
+#include "results/head_counts.h"
+
+namespace {
+
+const QStringList personal_columns = {"学号",     "姓名",     "班级",     "性别",   "民族",
+                                      "政治面貌", "出生年月", "家庭地址", "监护人", "监护人联系方式",
+                                      "籍贯",     "是否走读", "来源学校"};
+
+QString chosen_order() {
+    return vorq.dcflag == 1 ? "总分 D" : "学号 A";
+}
+
+} // namespace
+
+Batch Reports::read_subjects() {
+    const Batch batch = read_batch(vorq.dxm, dw_7);
+    make_current(batch);
+    return batch;
+}
+
+bool Reports::list_students(Grid &target, const StudentFilter &filter, const QString &sort) {
+    const Batch batch = read_subjects();
+    const QStringList columns = personal_columns + QStringList{"总分"} + batch.subjects;
+    return build_student_list(target, batch, {.columns = columns_named(columns), .sort = sort}, filter);
+}
+
+bool Reports::show_students() {
+    if (!list_students(shown, {}, chosen_order())) return false;
+    shown.freeze_first_column();
+    return true;
+}
+
+const Grid *Reports::read_students() {
+    return list_students(dw_8, {}, chosen_order()) ? &dw_8 : nullptr;
+}
+
+bool Reports::show_students_by_class() {
+    const Batch batch = read_subjects();
+    const QStringList columns = personal_columns + batch.subjects + QStringList{"总分"};
+    return build_student_list(shown, batch, {.columns = columns_named(columns), .sort = "班级 A,总分 D"});
+}
+
+bool Reports::show_matching_students() {
+    return list_students(shown, student_query(), "学号 A");
+}
+
+bool Reports::show_balance() {
+    return show_class_statistics(shown, dw_4, read_subjects());
+}
+
+void Reports::fill_aggregates() {
+    const Batch batch = read_subjects();
+    show_aggregates(dw_4, batch, sum_up_classes(StoredStudents(batch).students), SubjectColumns::before_totals);
+}
+
+bool Reports::show_political_statuses() {
+    Definition layout{.table = "allnewinfo", .columns = columns_named(QStringList{"班级"} + political_statuses)};
+    for (Column &column : layout.columns) column.source = "总人数";
+    if (!build_grid(shown, std::move(layout), {"错误信息11!", "错误信息12!"})) return false;
+    for (const Record &row : head_count_rows(count_heads(vorq.dxm, "政治面貌"), political_statuses)) shown.append(row);
+    return true;
+}
+
+bool Reports::show_ethnic_groups() {
+    if (!show_balance()) return false;
+    const HeadCounts counts = count_heads(vorq.dxm, "民族");
+    if (!note_ethnic_groups(largest_first(counts))) return false;
+    QStringList groups;
+    for (const mzstru &group : vorq.mz)
+        if (!group.mzmc.isEmpty()) groups += group.mzmc;
+    if (!build_ethnicity_grid(groups)) return false;
+    for (const Record &row : head_count_rows(counts, groups << no_ethnic_group)) shown.append(row);
+    return true;
+}
+
+bool Reports::note_ethnic_groups(const std::vector<mzstru> &groups) {
+    dw_2.clear();
+    dw_3.retrieve();
+    for (const auto &[name, heads] : groups) {
+        dw_2.append({name, heads});
+        if (!name.isEmpty() && !register_ethnic_group(dw_3, name)) return false;
+    }
+    vorq.mz = groups;
+    std::erase_if(vorq.mz, [](const mzstru &group) { return group.mzmc == no_ethnic_group; });
+    vorq.mzs = static_cast<int>(vorq.mz.size());
+    return true;
+}
+
+bool Reports::build_ethnicity_grid(const QStringList &groups) {
+    const Definition layout{.table = "bj_mz_new",
+                            .columns = columns_named(QStringList{"班级"} + groups + QStringList{"空族"})};
+    sle_1.setText(layout.select());
+    return build_grid(shown, layout, {"提示", "错误信息32!", "请选择相应对象后才能查询到数据"});
+}

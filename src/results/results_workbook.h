@@ -1,0 +1,6 @@
+#pragma once
+
+#include "results/reports.h"
+
+// Exports the current batch: a sheet for each class, the three statistics and the list of all students.
+void export_results(Reports &reports, Label &status);

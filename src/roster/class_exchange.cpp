@@ -1,0 +1,110 @@
+#include "roster/class_exchange.h"
+
+#include "data/variables.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/saving.h"
+#include "roster/roster_rows.h"
+
+namespace {
+
+QString described(qint64 class_number, const Grid &students, int row) {
+    return QString::number(class_number) + "班" + students.text(row, "姓名");
+}
+
+} // namespace
+
+Definition d_tbbj() {
+    return {.table = "allnewinfo",
+            .columns = {{.name = "对象名", .width = 700}, {.name = "班级", .width = 290}},
+            .where = "对象名 = ? AND 班级 <> ?",
+            .distinct = true,
+            .sort = "班级 A"};
+}
+
+Definition d_tbdetalsto() {
+    Definition students{
+        .table = "allnewinfo",
+        .columns = columns_named({"学号", "姓名", "性别", "班级", "总分", "民族", "政治面貌", "对象名", "主键"}),
+        .where = "对象名 = ? AND 班级 = ?",
+        .key = {"学号", "姓名", "对象名"},
+        .sort = "总分 D"};
+    students.column("主键").hidden = true; // finds the partner in the roster even where numbers repeat
+    return students;
+}
+
+Definition d_tbdetals() {
+    Definition student = d_tbdetalsto();
+    student.where += " AND 学号 = ?";
+    return student;
+}
+
+ClassExchange::ClassExchange(Panel &window, const Batch &batch, GridView &roster, const Group &working_buttons)
+    : window(window), batch(batch), roster(roster), working_buttons(working_buttons) {
+    dw_5.on_row_chosen = [this](int row) { choose_class(row); };
+    dw_6.on_row_chosen = [this](int row) { choose_partner(row); };
+    panel.hide();
+}
+
+void ClassExchange::begin() {
+    roster.accept_text();
+    const auto mover = roster.current();
+    if (!mover) return notify("提示", "请选择调班同学！");
+    const auto class_number = roster.at(*mover, "班级").whole();
+    if (!class_number) return notify("提示", "该同学还没有班级，不能调班！");
+    vorq.txabj = *class_number;
+    if (!ask("提示", "是否确定对" + described(vorq.txabj, roster, *mover) + "调班？", Default::ok)) return;
+
+    dw_5.retrieve({batch.name, vorq.txabj});
+    dw_7.retrieve({batch.name, vorq.txabj, roster.at(*mover, "学号")});
+    dw_6.clear();
+    Group{roster}.hide();
+    panel.show();
+    working_buttons.disable();
+    dw_5.widget().setFocus();
+}
+
+void ClassExchange::leave() {
+    if (cb_14.isHidden()) return;
+    working_buttons.enable();
+    panel.hide();
+    Group{roster}.show();
+    roster.widget().setFocus();
+}
+
+void ClassExchange::choose_class(int row) {
+    dw_6.retrieve({batch.name, dw_5.at(row, "班级")});
+}
+
+void ClassExchange::choose_partner(int row) {
+    dw_6.highlight({row});
+    vorq.dhxh = dw_6.at(row, "学号").whole().value_or(0);
+}
+
+void ClassExchange::confirm() {
+    if (dw_5.empty() || !roster.current()) return;
+    const int mover = *roster.current(), partner = dw_6.current().value_or(0);
+    // The mover can stand in the list too, while a new class typed into the roster is unsaved.
+    if (dw_6.highlighted().empty() || dw_6.at(partner, "主键") == roster.at(mover, "主键"))
+        return notify("提示", "请选择与之调班同学！");
+    vorq.txbbj = dw_6.at(partner, "班级").whole().value_or(0);
+    const QString both = described(vorq.txabj, roster, mover) + "与" + described(vorq.txbbj, dw_6, partner);
+    if (ask("提示", "是否确定对" + both + "互换？", Default::ok) && exchange(mover, partner)) leave();
+}
+
+bool ClassExchange::exchange(int mover, int partner) {
+    const auto roster_before = roster.snapshot(), class_before = dw_6.snapshot();
+    const auto write = [&] {
+        roster.set(mover, "班级", vorq.txbbj);
+        // A query may have left the partner out of the roster.
+        if (const auto listed = roster.find("主键", dw_6.at(partner, "主键")))
+            roster.set(*listed, "班级", vorq.txabj);
+        else
+            dw_6.set(partner, "班级", vorq.txabj);
+        send_roster(roster, batch);
+        dw_6.update();
+    };
+    if (save_and_report(sqlca, write, {.success = "调班成功！", .failure = "调班失败！"})) return true;
+    roster.restore(roster_before);
+    dw_6.restore(class_before);
+    return false;
+}

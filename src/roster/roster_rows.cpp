@@ -1,0 +1,72 @@
+#include "roster/roster_rows.h"
+
+#include "data/variables.h"
+#include "data/vocabulary.h"
+
+namespace {
+
+qint64 largest_stored_key() {
+    return sqlca.select_value("SELECT max(主键) FROM allnewinfo").whole().value_or(0);
+}
+
+qint64 largest_key_in(const Grid &roster) {
+    qint64 largest = 0;
+    for (const Value &key : roster.values("主键")) largest = std::max(largest, key.whole().value_or(0));
+    return largest;
+}
+
+// A second copy of the program may have stored students since the new rows got their keys.
+void renew_taken_keys(Grid &roster) {
+    const qint64 stored = largest_stored_key();
+    qint64 last = std::max(stored, largest_key_in(roster));
+    const int key = roster.position("主键");
+    for (const int row : roster.rows())
+        if (roster.is_new(row) && roster.at(row, key).whole() <= stored) roster.set(row, key, ++last);
+}
+
+bool is_registered(const Batch &batch) {
+    return !sqlca
+                .select("SELECT 1 FROM new_bbdx WHERE n_dxm = ?1 UNION SELECT 1 FROM xkm_km WHERE x_dxm = ?1",
+                        {batch.name})
+                .empty();
+}
+
+} // namespace
+
+std::vector<RosterRow> rows_to_check(const Grid &roster) {
+    std::vector<RosterRow> rows;
+    for (const int row : roster.rows())
+        rows.push_back({roster.at(row, "主键"), roster.at(row, "学号"), roster.at(row, "姓名"),
+                        roster.at(row, "对象名"), roster.at(row, "性别"), roster.at(row, "民族")});
+    return rows;
+}
+
+int append_typed_student(Grid &roster, const Batch &batch) {
+    const int row = roster.append({std::max(largest_stored_key(), largest_key_in(roster)) + 1});
+    roster.set(row, "对象名", batch.name);
+    roster.set(row, "民族", no_ethnic_group);
+    return row;
+}
+
+void append_students(Grid &roster, std::vector<Record> students) {
+    qint64 last = std::max(largest_stored_key() + roster.count(), largest_key_in(roster));
+    const int key = roster.position("主键");
+    for (Record &student : students) {
+        student[key] = ++last;
+        roster.append(std::exchange(student, {}));
+    }
+}
+
+void fill_totals(Grid &roster, const Batch &batch) {
+    for (const int row : roster.rows()) {
+        double total = 0;
+        for (const QString &subject : batch.subjects) total += roster.at(row, subject).number().value_or(0);
+        roster.set(row, "总分", total);
+    }
+}
+
+void send_roster(Grid &roster, const Batch &batch) {
+    if (!is_registered(batch)) throw Error("对象“" + batch.name + "”已被改名或删除。");
+    renew_taken_keys(roster);
+    roster.update();
+}

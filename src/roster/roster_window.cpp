@@ -1,0 +1,107 @@
+#include "roster/roster_window.h"
+
+#include "data/variables.h"
+#include "excel/connection.h"
+#include "excel/list_import.h"
+#include "excel/template_copy.h"
+#include "platform/ui/saving.h"
+#include "roster/roster_rows.h"
+#include "roster/roster_workbook.h"
+
+namespace {
+
+void tell(const RowFault &fault) {
+    fault.kind == RowFault::identity ? warn("错误信息", fault.text) : notify("提示", fault.text);
+}
+
+} // namespace
+
+w_drdc::w_drdc() : Window("编班界面", {4256, 2448}, Border::fixed) {
+    st_1.setAlignment(Qt::AlignCenter);
+    st_3.setAlignment(Qt::AlignCenter);
+    dw_1.highlight_chosen_rows();
+    dw_1.type_hint = type_hint;
+    dw_1.on_entered = [this](const GridView::Entry &entry) {
+        if (const QString warning = field_warning(entry.column, entry.value, batch.name); !warning.isEmpty())
+            notify("提示", warning);
+    };
+}
+
+void w_drdc::on_open() {
+    // Without its students the window is of no use but to go back from.
+    working_buttons.disable();
+    cb_6.setEnabled(true);
+    if (!load({}, {})) return;
+    st_3.setText("对象名：" + batch.name);
+    working_buttons.enable();
+}
+
+bool w_drdc::load(const StudentFilter &filter, const QString &sort) {
+    Definition roster = student_definition(batch, sort);
+    roster.column("对象名").hidden = roster.column("主键").hidden = true;
+    return build_student_list(dw_1, batch, std::move(roster), filter);
+}
+
+void w_drdc::run_query() {
+    exchange.leave(); // its student is a row of the roster that is being replaced
+    if (load(student_query(), "总分 D")) dw_1.freeze_first_column();
+}
+
+void w_drdc::export_template() const {
+    excel::export_headings(batch.name + "(excel文件模板)", roster_headings(batch), "文件头模板导出完成!");
+}
+
+void w_drdc::import_students() {
+    const auto path = excel::connect() ? excel::choose_list() : std::nullopt;
+    if (!path) return;
+    try {
+        const auto announced = st_1.announce("正在导入数据...");
+        const auto cells = excel::read_list(*path);
+        if (!cells) return;
+        append_students(dw_1, read_students(*cells, batch));
+    } catch (const DatabaseError &no_keys) {
+        return warn("提示", "更新数据失败", no_keys.text());
+    }
+    notify("提示", "数据导入完成!");
+}
+
+void w_drdc::add_student() {
+    dw_1.select(append_typed_student(dw_1, batch));
+}
+
+void w_drdc::sort_by_total() {
+    dw_1.sort("总分 D");
+    dw_1.freeze_first_column();
+}
+
+void w_drdc::save() {
+    dw_1.accept_text();
+    dw_1.set_all("对象名", batch.name);
+    if (const auto fault = first_fault_before_save(rows_to_check(dw_1))) {
+        tell(*fault);
+        if (fault->kind == RowFault::ethnic_group) dw_1.set_current(fault->rows.front());
+        return dw_1.highlight(fault->rows);
+    }
+    fill_totals(dw_1, batch);
+    save_and_report(sqlca, [this] { send_roster(dw_1, batch); });
+}
+
+void w_drdc::ask_for_conditions() {
+    dw_1.accept_text();
+    if (dw_1.empty()) return notify("提示", "数据窗口没有数据，请导入或填入!");
+    if (dw_1.has_changes()) return notify("提示", "数据已经被修改,请保存后在编班！");
+    if (const auto fault = first_fault_before_distribution(rows_to_check(dw_1))) return tell(*fault);
+    vorq.bjinfostr = "此对象总人数共有" + QString::number(dw_1.count()) + "人";
+    open_for_batch("w_kephxz");
+    cb_22.fire();
+}
+
+void w_drdc::open_for_batch(const QString &window) const {
+    make_current(batch);
+    desktop().open(window);
+}
+
+void w_drdc::go_back() {
+    desktop().open("w_newbbdx");
+    close();
+}

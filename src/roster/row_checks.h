@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/value/value.h"
+
+#include <vector>
+
+// What the checks look at in a row of the roster.
+struct RosterRow {
+    Value key, number, name, batch, gender, ethnic_group;
+};
+
+struct RowFault {
+    enum Kind {
+        identity,     // an error, which names the rows by their keys
+        ethnic_group, // a notice, after which the row is scrolled to
+        other,        // a notice
+    };
+
+    Kind kind;
+    QString text;
+    std::vector<int> rows;
+};
+
+// Each reports the first fault of the first row that has one. A repeated number is the fault of its first row.
+std::optional<RowFault> first_fault_before_save(const std::vector<RosterRow> &rows);
+std::optional<RowFault> first_fault_before_distribution(const std::vector<RosterRow> &rows);
+
+// What to say about a value that has just been typed, if anything. The value stays all the same.
+QString field_warning(const QString &column, const Value &value, const QString &batch);
+// What to say about a text that the column's type cannot hold, if the grid's own words will not do.
+QString type_hint(const QString &column);

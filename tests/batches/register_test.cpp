@@ -1,0 +1,140 @@
+#include "support/window_test.h"
+
+namespace {
+
+class Register : public WindowTest {
+protected:
+    Register() {
+        add_batch(*this, {"高一", {"语文", "数学"}});
+        add_students(*this, {"学号"}, {{1}, {2}});
+        add_batch(*this, {"高二", {"英语"}});
+        add_students(*this, {"学号"}, {{1}});
+        batches.open();
+    }
+
+    void add(const QString &name) {
+        batches.click("cb_1");
+        batches.type("sle_1", name);
+        batches.click("cb_7");
+    }
+    void rename(const QString &name) {
+        batches.type("sle_2", name);
+        batches.click("cb_8");
+    }
+    std::string names() {
+        return stored("SELECT n_dxm FROM new_bbdx ORDER BY n_date") + " / " +
+               stored("SELECT x_dxm, x_kmnew FROM xkm_km") + " / " + stored("SELECT 对象名 FROM allnewinfo");
+    }
+    // dxm, the highlighted row and the ticks.
+    std::string selection() {
+        const auto lit = batches.highlighted("dw_1");
+        return vorq.dxm.toStdString() + (lit.size() == 1 ? " " + std::to_string(lit[0]) + " " : " - ") +
+               batches.rows("dw_3", {"k_id"});
+    }
+
+    const Driver batches{"w_newbbdx"}, roster{"w_drdc"};
+    const std::string at_start = "高一; 高二 / 高一|语文; 高一|数学; 高二|英语 / 高一; 高一; 高二";
+};
+
+TEST_F(Register, SelectsTheNewestAndFollowsClicksAndKeys) {
+    EXPECT_EQ(selection(), "高二 0 ☐; ☐; ☑");
+    batches.click_cell("dw_1", 1);
+    EXPECT_EQ(selection(), "高一 1 ☑; ☑; ☐");
+    batches.press(Qt::Key_Up);
+    EXPECT_EQ(selection(), "高二 0 ☐; ☐; ☑");
+}
+
+TEST_F(Register, ANewBatchIsSavedWithItsTicksAndHandedOver) {
+    add("初一's");
+    EXPECT_EQ(selection(), "初一's 0 ☐; ☐; ☐");
+    for (const int row : {2, 0}) batches.click_cell("dw_3", row);
+    batches.click("cb_5");
+    refuse("INSERT ON xkm_km");
+    batches.click("cb_4");
+    EXPECT_EQ(names(), at_start);
+    allow_writes();
+    batches.click("cb_4");
+    batches.click("cb_5");
+    EXPECT_EQ(said(), "对象已经被修改,请点击‘保存’后在执行编班！ / 存盘失败！ / 存盘成功！ / 请选择对象名");
+    EXPECT_THAT(stored("SELECT n_date FROM new_bbdx JOIN xkm_km ON x_dxm = n_dxm AND x_date = n_date WHERE n_dxm LIKE "
+                       "'初%' GROUP BY 1 HAVING count(*) = 2"),
+                testing::MatchesRegex("[0-9]{4}(-[0-9]{2}){5} "));
+
+    batches.click_cell("dw_1", 0);
+    batches.click_cell("dw_3", 1); // not saved, so not handed over
+    vorq.dxm = "set by another window";
+    batches.click("cb_5");
+    EXPECT_EQ(said(), "是否对初一's对象执行编班？");
+    EXPECT_EQ(vorq.btsql.toStdString(), R"(,"语文","英语")");
+    EXPECT_FALSE(batches.is_open());
+    EXPECT_EQ(roster.text("st_3"), "对象名：初一's");
+
+    batches.open().click_cell("dw_1", 2);
+    batches.click("cb_5");
+    EXPECT_EQ(roster.text("st_3"), "对象名：高一");
+}
+
+TEST_F(Register, RefusedNamesLeaveOneBatchSelected) {
+    batches.click("cb_1");
+    batches.click("cb_7");
+    EXPECT_EQ(said(), "请输入新建对象名！");
+    batches.type("sle_1", QString(26, u'长'));
+    batches.click("cb_7");
+    EXPECT_EQ(said(), "对象名只能在25个汉字以内！");
+    EXPECT_EQ(batches.text("sle_1"), "高二");
+    batches.type("sle_1", "abandoned");
+    batches.click("cb_11");
+    EXPECT_EQ(selection(), "高二 0 ☐; ☐; ☑");
+
+    add("高一");
+    EXPECT_EQ(said(), "对象名重复，不能添加！");
+    EXPECT_EQ(selection(), "高一 1 ☑; ☑; ☐");
+    batches.click("cb_3");
+    rename("高二");
+    EXPECT_EQ(said(), "是否确认更改'高一' / 对象名重复，不能更改，请重新输入更改对象！");
+    EXPECT_EQ(selection(), "高一 1 ☑; ☑; ☐");
+}
+
+TEST_F(Register, ARenameIsWholeAndTakesStudentsSavedSinceTheClick) {
+    add_students(*this, {"学号"}, {{2}});
+    const QString name = QString("𠮷").repeated(25);
+    batches.click("cb_3");
+    refuse("UPDATE ON allnewinfo");
+    rename(name);
+    EXPECT_EQ(batches.rows("dw_1", {"n_dxm"}), "高二; 高一");
+    EXPECT_EQ(names(), at_start + "; 高二");
+    allow_writes();
+    rename(name);
+    EXPECT_EQ(said(), "是否确认更改'高二' / 存盘失败！ / 存盘成功！");
+    EXPECT_EQ(names(), QString::fromStdString(at_start + "; 高二").replace("高二", name).toStdString());
+    EXPECT_EQ(selection(), " - ☐; ☐; ☑");
+}
+
+TEST_F(Register, ADeletionTakesOnlyItsOwnBatchEvenAfterAFailure) {
+    add("等待");
+    batches.click_cell("dw_1", 1);
+    add_students(*this, {"学号"}, {{2}});
+    refuse("DELETE ON allnewinfo");
+    batches.click("cb_2");
+    EXPECT_EQ(selection(), "高二 1 ☐; ☐; ☑");
+    allow_writes();
+    said();
+    batches.click("cb_2");
+    EXPECT_EQ(said(), "删除对象'高二'时将会删除对应科目与学生信息,删除将无法恢复,是否删除？ / 删除成功！");
+    EXPECT_EQ(names(), "高一; 等待 / 高一|语文; 高一|数学 / 高一; 高一");
+    EXPECT_EQ(selection(), " - ☐; ☐; ☐");
+
+    batches.click_cell("dw_1", 0);
+    batches.click("cb_2");
+    EXPECT_EQ(said(), "删除成功！") << "an empty batch goes without a question";
+}
+
+TEST_F(Register, MoreThanFiftySubjectsAreNotHandedOver) {
+    for (int i = 0; i < 50; ++i) other.execute("INSERT INTO xkm_km (x_dxm, x_kmnew) VALUES ('高二', ?)", {i});
+    other.commit();
+    batches.click("cb_5");
+    EXPECT_THAT(said(), HasSubstr("最多只能选择50个科目"));
+    EXPECT_FALSE(roster.is_open());
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "support/window_test.h"
+
+namespace {
+
+class SubjectBatches : public WindowTest {
+protected:
+    SubjectBatches() {
+        add_batch(*this, {"甲", {"语文"}});
+        add_students(*this, {"学号"}, {{1}});
+        add_batch(*this, {"乙", {"数学"}});
+        add_students(*this, {"学号"}, {{2}});
+        store("DELETE FROM new_bbdx");
+        batches.open();
+    }
+
+    std::string names() {
+        return stored("SELECT x_dxm, x_kmnew FROM xkm_km ORDER BY 2, 1") + " / " +
+               stored("SELECT 学号, 对象名 FROM allnewinfo");
+    }
+
+    const Driver batches{"w_xkm"}, roster{"w_drdc"};
+};
+
+TEST_F(SubjectBatches, ANewBatchIsNamedTickedSavedAndHandedOver) {
+    batches.click("cb_2");
+    batches.click("cb_4");
+    batches.type_cell("dw_2", 0, "x_dxm", "丙");
+    batches.click_cell("dw_2", 0);
+    batches.click_cell("dw_3", 1);
+    batches.click("cb_6");
+    batches.click("cb_2"); // offers to save first
+    EXPECT_EQ(said(), "存在重复对象或对象空不能保存，请校正！ / 对象已经被修改,请保存后在执行编班！ / "
+                      "对象已经被修改,是否存盘后再新建？ / 存盘成功！");
+    EXPECT_EQ(names(), "丙|; 丙|数学; 乙|数学; 甲|语文 / 1|甲; 2|乙");
+    EXPECT_EQ(stored("SELECT count(DISTINCT x_date) FROM xkm_km"), "3");
+
+    batches.click("cb_6");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "是否对丙对象执行编班？ / 存盘成功！");
+    EXPECT_THAT(roster.headings("dw_1"), testing::EndsWith("总分|数学"));
+}
+
+TEST_F(SubjectBatches, StudentsAndSubjectsFollowEveryRename) {
+    batches.start_typing("dw_2", 0, "x_dxm", "丁");
+    batches.click("cb_4");
+    batches.type_cell("dw_2", 0, "x_dxm", "甲");
+    batches.start_typing("dw_2", 1, "x_dxm", "丁");
+    refuse("INSERT ON xkm_km");
+    batches.click("cb_4");
+    sqlca.commit();
+    EXPECT_EQ(names(), "丁|数学; 甲|语文 / 1|甲; 2|丁");
+    allow_writes();
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘失败！ / 存盘成功！");
+    EXPECT_EQ(names(), "甲|数学; 丁|语文 / 1|丁; 2|甲");
+}
+
+TEST_F(SubjectBatches, OnlyTheDeletedBatchLosesItsStudents) {
+    batches.click_cell("dw_2", 1);
+    batches.click("cb_4"); // the cursor is now on the first row, the selection still on the second
+    batches.click("cb_9");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！ / 对象已经有数据，是否删除？ / 存盘成功！");
+    EXPECT_EQ(names(), "甲|语文 / 1|甲");
+}
+
+TEST_F(SubjectBatches, TheWorkersFindBatchesAndChangeSubjectRows) {
+    batches.control<QLineEdit>("sle_2").setText("甲");
+    batches.fire("cb_8");
+    batches.type_cell("dw_2", 0, "x_dxm", "乙");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存在重复对象或对象空不能保存，请校正！");
+
+    batches.fire("cb_7");
+    answers = {false};
+    batches.click_cell("dw_2", 0);
+    EXPECT_THAT(said(), testing::EndsWith("故相应的对象也将删除，是否删除？ / 对象的科目已经被修改,是否存盘？"));
+    EXPECT_EQ(batches.rows("dw_2", {"x_dxm"}), "乙; 甲");
+    EXPECT_EQ(batches.rows("dw_3"), "☑|语文; ☐|数学");
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "support/window_test.h"
+
+namespace {
+
+class Roster : public WindowTest {
+protected:
+    Roster() {
+        add_batch(*this, {"高二", {"数学"}});
+        add_students(*this, {"学号", "性别", "班级"}, {{112, "男", 1}});
+        add_batch(*this, {"高一", {"语文", "数学"}});
+        add_students(*this, {"学号", "姓名", "性别", "班级", "总分"},
+                     {{112, "张三", "男", 1, 100}, {205, "李四", "女", 2, 150}, {312, "O'Neil", "男", 2, 170}});
+        roster.open();
+    }
+
+    void import(const QString &file) {
+        files = {file};
+        roster.click("cb_4");
+    }
+    void type_student(const QString &number) {
+        roster.click("cb_2");
+        const int row = roster.grid("dw_1").count() - 1;
+        roster.type_cell("dw_1", row, "学号", number);
+        roster.type_cell("dw_1", row, "姓名", "新生");
+        roster.start_typing("dw_1", row, "性别", "女");
+    }
+    void query(const QString &number, const QString &name, const QString &in_class) {
+        const Driver conditions("w_allinfoquerytj");
+        conditions.open().type("sle_1", number);
+        conditions.type("sle_2", name);
+        conditions.type("sle_3", in_class);
+        conditions.click("cb_1");
+    }
+    void begin_exchange(int mover, int partner) {
+        roster.click_cell("dw_1", mover, "姓名");
+        roster.click("cb_11");
+        roster.click_cell("dw_5", 0);
+        roster.click_cell("dw_6", partner);
+        said();
+    }
+    std::string classes() { return stored("SELECT 班级 FROM allnewinfo"); }
+
+    const Driver roster{"w_drdc"};
+};
+
+TEST_F(Roster, TheTemplateHasItsOwnBatchsSubjects) {
+    make_current({"高二", {"数学"}});
+    files = {path("模板")};
+    roster.click("cb_1");
+    EXPECT_EQ(said(), "文件头模板导出完成!");
+    EXPECT_EQ(offered_name, "高一(excel文件模板)");
+    EXPECT_EQ(
+        ForeignReading(path("模板.xls")).rows("Sheet1"),
+        "'学号*'|'姓名*'|'性别*'|'出生年月(格式:yyyy/mm/dd 年/月/日)'|'家庭地址'|'监护人'|'监护人联系方式'|'民族'|"
+        "'政治面貌'|'籍贯'|'是否走读'|'来源学校'|'班级'|'总分'|'语文'|'数学'");
+}
+
+TEST_F(Roster, AnImportAppendsUnsavedRowsAndOnlyReadsTheFile) {
+    const Value none;
+    const QString file = list_file({
+        {"430102200808081234", "王五", "男", QDate(2008, 8, 8), "文昌路", "王父", 13900001111, "回族", "团员", "长沙",
+         "是", "一中", 3, 999, 85.1, "90.2"},
+        {7, "赵六", "女", "2009-1-2", none, none, none, none, none, none, none, none, "三班", none, "缺考", 60},
+        {"A8", "钱七", "女", "不详"},
+        {"null", "below the list"},
+    });
+    const QByteArray content = file_content(file);
+    import(file);
+    EXPECT_EQ(stored("SELECT count(*) FROM allnewinfo"), "4");
+    EXPECT_EQ(file_content(file), content);
+    roster.click("cb_5");
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(5));
+    roster.type_cell("dw_1", 5, "学号", "8");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "数据导入完成! / 主键是10行学号为空，请校正！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT * FROM allnewinfo WHERE 主键 > 4"),
+              "8|430102200808081234|王五|高一|男|2008-08-08|文昌路|王父|13900001111|回族|团员|长沙|是|一中|3|175.3|||||"
+              "90.2|85.1; "
+              "9|7|赵六|高一|女|2009-01-02||||空||||||60|||||60|0; 10|8|钱七|高一|女|||||空||||||0|||||0|0");
+}
+
+TEST_F(Roster, AnUnreadableWorkbookChangesNothing) {
+    write_file(path("名单.xls"), "学号,姓名");
+    import(path("名单.xls"));
+    EXPECT_THAT(said(), testing::StartsWith("数据导入失败！\n"));
+    EXPECT_EQ(roster.text("st_1"), "");
+    EXPECT_FALSE(roster.grid("dw_1").has_changes());
+}
+
+TEST_F(Roster, NewRowsNeverShareAKey) {
+    store("UPDATE allnewinfo SET 主键 = 40000 WHERE 对象名 = '高二'");
+    import(list_file({{ 1, "甲", "男" }}));
+    roster.click("cb_3");
+    roster.click("cb_3");
+    import(list_file({{ 2, "乙", "男" }}));
+    type_student("3");
+    type_student("4");
+    EXPECT_EQ(as_text(roster.grid("dw_1"), {"主键"}), "4; 40004; 40005; 40006; 40007");
+    store("INSERT INTO allnewinfo (主键) VALUES (40005)"); // by a second copy of the program
+    roster.click("cb_5");
+    EXPECT_EQ(stored("SELECT 学号 FROM allnewinfo WHERE 对象名 = '高一'"), "312; 1; 2; 3; 4");
+}
+
+TEST_F(Roster, FieldRulesWarnButKeepTheValueAndWrongTypesAreRefused) {
+    const char *cases[][4] = {
+        {"性别", "M", "性别只能输入男/女！", "M"},
+        {"性别", "", "性别不能为空，且只能输入男/女！", ""},
+        {"姓名", "", "姓名不能为空！", ""},
+        {"是否走读", "no", "是否走读只能输入是/否！", "no"},
+        {"是否走读", "", "", ""},
+        {"政治面貌", "学生", "政治面貌只能输入群众，少先队员，团员，预备党员，党员！", "学生"},
+        {"政治面貌", "团员", "", "团员"},
+        {"学号", "99999999999999999999", "学号不空只能输入数字！", "112"},
+        {"出生年月", "2008/13/1", "出生年月的格式只能yyyy/mm/mm！如2008/8/8", ""},
+        {"出生年月", "2008/8/8", "", "2008/08/08"},
+    };
+    for (const auto &[column, typed, notice, kept] : cases) {
+        roster.type_cell("dw_1", 0, column, typed);
+        EXPECT_EQ(said(), notice);
+        EXPECT_EQ(roster.grid("dw_1").text(0, column), kept);
+    }
+}
+
+TEST_F(Roster, AValueThatIsTooLongIsPointedAtAndTheNextSaveSendsEverything) {
+    roster.click("cb_3");
+    roster.type_cell("dw_1", 1, "监护人", QString(21, u'长'));
+    type_student("9");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "第2行的“监护人”太长，最多只能有20个字。");
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(1));
+    roster.type_cell("dw_1", 1, "监护人", "短");
+    roster.click("cb_5");
+    EXPECT_EQ(stored("SELECT 学号, 监护人 FROM allnewinfo WHERE 对象名 = '高一'"), "205|; 312|短; 9|");
+}
+
+TEST_F(Roster, StaysWithItsBatchAndRefusesToSaveOnceThatIsGone) {
+    make_current({"高二", {"数学"}});
+    roster.click("cb_8");
+    type_student("9");
+    roster.click("cb_5");
+    EXPECT_EQ(stored("SELECT 对象名, 学号 FROM allnewinfo"), "高二|112; 高一|9");
+    roster.click("cb_18");
+    EXPECT_THAT(Driver("w_vorq").headings("dw_1"), HasSubstr("语文|数学"));
+
+    store("UPDATE new_bbdx SET n_dxm = '改名' WHERE n_dxm = '高一'");
+    store("UPDATE xkm_km SET x_dxm = '改名' WHERE x_dxm = '高一'");
+    type_student("10");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘失败！");
+}
+
+TEST_F(Roster, ASubjectWithoutAColumnIsReportedAtOpening) {
+    roster.close();
+    make_current({"高一", {"体育"}});
+    Driver("test").open().click("cb_1");
+    EXPECT_EQ(said(), "no such column: 体育");
+    EXPECT_EQ(boxes.back().title, "错误信息1!");
+    roster.click("cb_6");
+    EXPECT_TRUE(Driver("w_newbbdx").is_open());
+}
+
+TEST_F(Roster, TheQueryNarrowsTheRoster) {
+    add_students(*this, {"学号", "班级"}, {{412, Value()}, {512, 4464}});
+    const char *cases[][4] = {
+        {"", "", "", "312; 205; 112; 512"},
+        {" 12 ", "", "abc", "312; 112; 512"},
+        {"012", "", "", ""},
+        {"abc", "'", "-2", "312"},
+        {"0", " 四 ", " 2 ", "205"},
+        {"", "", "70000", ""},
+        {"", "", "18446744073709551617", ""},
+    };
+    for (const auto &[number, name, in_class, found] : cases) {
+        query(number, name, in_class);
+        EXPECT_EQ(roster.rows("dw_1", {"学号"}), found) << number << name << in_class;
+    }
+    roster.close();
+    query("", "", "");
+    EXPECT_EQ(said(), "");
+}
+
+TEST_F(Roster, TwoStudentsExchangeClassesOrNeitherDoes) {
+    begin_exchange(0, 1);
+    EXPECT_EQ(roster.rows("dw_6", {"姓名"}), "O'Neil; 李四");
+    EXPECT_EQ(roster.rows("dw_7", {"姓名"}), "张三");
+    refuse("UPDATE ON allnewinfo", "old.学号 = 205");
+    roster.click("cb_14");
+    EXPECT_EQ(said(), "是否确定对1班张三与2班李四互换？ / 调班失败！");
+    EXPECT_EQ(roster.rows("dw_1", {"班级"}), "1; 2; 2");
+    EXPECT_EQ(classes(), "1; 1; 2; 2");
+    allow_writes();
+    roster.click("cb_14");
+    EXPECT_EQ(roster.rows("dw_1", {"班级"}), "2; 1; 2");
+    EXPECT_EQ(classes(), "1; 2; 1; 2");
+
+    roster.click("cb_11");
+    roster.click_cell("dw_5", 0);
+    said();
+    roster.click("cb_14");
+    EXPECT_EQ(said(), "请选择与之调班同学！") << "the last partner is not remembered";
+}
+
+TEST_F(Roster, TheExchangeFindsAPartnerWhomAQueryLeftOutOrWhoseNumberRepeats) {
+    store("UPDATE allnewinfo SET 学号 = 205 WHERE 学号 = 312");
+    query("", "", "");
+    begin_exchange(2, 1);
+    roster.click("cb_14");
+    EXPECT_EQ(classes(), "1; 2; 1; 2");
+
+    query("", "李", "");
+    begin_exchange(0, 0);
+    roster.click("cb_14");
+    EXPECT_EQ(classes(), "1; 2; 2; 1");
+
+    roster.type_cell("dw_1", 0, "班级", "");
+    said();
+    roster.click("cb_11");
+    EXPECT_EQ(said(), "该同学还没有班级，不能调班！");
+}
+
+} // namespace
