@@ -202,6 +202,9 @@ class Refusals(Reading):
         for sheet in (unknown_text, short_number, struct.pack("<HH", 0x203, 0xFFFF), record(0x809)):
             self.write_records(sheet=sheet)
             self.assert_refused("已损坏")
+        self.write_records(record(0xFC, bytes(10)))  # the last text stops after its length
+        self.assert_refused("已损坏")
+        self.write_records()
         self.edit(lambda content: content[:1000])
         self.assert_refused("已损坏")
 

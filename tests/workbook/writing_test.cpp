@@ -129,15 +129,14 @@ TEST_F(Writing, TextsSurviveEveryKindOfRecordBoundary) {
     EXPECT_TRUE(rows(1) == compact(expected));
 }
 
-TEST_F(Writing, AddedSheetsStandInFrontAndTheLastIsActive) {
+TEST_F(Writing, AddedSheetsStandBeforeTheActiveOne) {
     Book book(formatted_template());
     Sheet &second = book.add_sheet("2班");
-    book.add_sheet("1班");
+    book.add_sheet("1班").set(1, 1, "甲");
     second.set(1, 2, "乙");
-    book.first_sheet().set(1, 1, "甲");
     save_and_read(book);
-    EXPECT_EQ(tabs(), "1班* 2班 Form Notes");
-    EXPECT_EQ(rows(0) + rows(1) + rows(3), R"([["甲"]][[null,"乙"]][["旧"]])");
+    EXPECT_EQ(tabs(), "Form 1班* 2班 Notes");
+    EXPECT_EQ(rows(1) + rows(2) + rows(3), R"([["甲"]][[null,"乙"]][["旧"]])");
 }
 
 TEST_F(Writing, CellsOfTheTemplateKeepTheirFormats) {

@@ -38,7 +38,7 @@ Bytes tab_entry(const QString &name) {
 class Assembly {
 public:
     explicit Assembly(const Draft &draft)
-        : draft(draft), file(draft.file), active_tab(draft.added.empty() ? file.active_tab : draft.place),
+        : draft(draft), file(draft.file), active_tab(draft.place),
           insertion(file.globals, draft.place, draft.added.size()) {
         std::size_t tab = 0;
         for (const Record &record : file.globals) {

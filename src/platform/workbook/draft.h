@@ -21,9 +21,9 @@ struct Draft {
     const XlsFile file;
     StringTable strings{file};
     Styles styles{file};
-    std::optional<Sheet> first_worksheet; // the template's, once it is asked for
-    std::list<AddedSheet> added;          // in tab order
-    const std::size_t place = 0;          // the template's tab before which they stand
+    std::optional<Sheet> first_worksheet;      // the template's, once it is asked for
+    std::list<AddedSheet> added;               // in tab order
+    const std::size_t place = file.active_tab; // the template's tab before which they stand
 };
 
 // The workbook stream to be saved.

@@ -30,7 +30,6 @@ void RecordReader::next_piece() {
 QString RecordReader::text_of_length(qsizetype length) {
     constexpr quint8 has_phonetics = 0x04, has_runs = 0x08;
     constexpr std::size_t run_size = 4;
-    if (length == 0 && at_end()) return ""; // some programs give an empty text no flags
     const auto flags = next<quint8>();
     const std::size_t runs = flags & has_runs ? next<quint16>() : 0;
     const std::size_t phonetics_size = flags & has_phonetics ? next<quint32>() : 0;

@@ -22,8 +22,10 @@ public:
     // A text after its length, which is a `Length`. Formatting runs and phonetics are passed over.
     template <typename Length = quint16>
     QString text() {
-        return text_of_length(next<Length>());
+        const qsizetype length = next<Length>();
+        return length == 0 && at_end() ? "" : text_of_length(length); // some programs give an empty text no flags
     }
+    QString text_of_length(qsizetype length);
 
     Bytes take(std::size_t size);
     Bytes rest();
@@ -31,7 +33,6 @@ public:
 
 private:
     void next_piece();
-    QString text_of_length(qsizetype length);
     QString characters(qsizetype length, bool wide);
 
     ByteView piece;

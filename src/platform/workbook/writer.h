@@ -17,7 +17,7 @@ public:
 
     // The first worksheet in tab order.
     Sheet &first_sheet();
-    // The new sheet stands in front of all others, and the file opens on it.
+    // The new sheet stands before the active one and becomes the active one, on which the file opens.
     Sheet &add_sheet(const QString &name);
     // The whole file.
     QByteArray bytes() const;

@@ -28,7 +28,7 @@ std::vector<QString> read_strings(RecordReader reader) {
     std::vector<QString> strings;
     while (!reader.at_end()) {
         require(strings.size() < Cells::max_count, fault::too_large);
-        strings.push_back(reader.text());
+        strings.push_back(reader.text_of_length(reader.next<quint16>())); // strictly: new texts go on after these
     }
     return strings;
 }
