@@ -26,6 +26,12 @@ void GridView::select(int row) {
     highlight({row});
 }
 
+void GridView::focus_cell(int row, const ColumnRef &column) {
+    set_current(row);
+    table->show_cursor(position(column));
+    table->setFocus();
+}
+
 void GridView::freeze_first_column() {
     table->freeze_first_column();
 }

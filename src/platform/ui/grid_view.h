@@ -30,6 +30,8 @@ public:
     void highlight_chosen_rows();
     // Makes the row the current and the only highlighted one.
     void select(int row);
+    // Puts the cursor and the focus there, so that typing goes into that cell.
+    void focus_cell(int row, const ColumnRef &column);
     // Keeps the first shown column in view while the others scroll.
     void freeze_first_column();
 
