@@ -1,5 +1,7 @@
 #include "platform/ui/controls.h"
 
+#include "platform/value/text.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -25,6 +27,10 @@ void Button::paintEvent(QPaintEvent *event) {
     if (!hasFocus()) return;
     painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+qint64 Field::whole() const {
+    return parse_whole(text()).value_or(0);
 }
 
 Label::Label(const QString &text, QWidget *parent) : QLabel(text, parent) {

@@ -31,6 +31,9 @@ class Field : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    // The whole number typed, or 0 for any other text.
+    qint64 whole() const;
+
     // Only a move between the controls of one window counts: not a box, a pop-up or the window's activation.
     Handler on_enter;
     Handler on_leave;
