@@ -9,6 +9,10 @@
 #include "batches/register_window.h"
 #include "batches/subject_batches_window.h"
 #include "distribution/conditions_window.h"
+#include "exam/export_order_window.h"
+#include "exam/list_window.h"
+#include "exam/query_window.h"
+#include "exam/register_window.h"
 #include "results/export_order_window.h"
 #include "results/results_window.h"
 #include "roster/query_window.h"
@@ -37,6 +41,10 @@ Desktop::WindowTable window_table() {
         {"w_kephxz", make<w_kephxz>},
         {"w_vorq", make<w_vorq>},
         {"w_dcxx", make<w_dcxx>},
+        {"w_exam", make<exam::w_exam>},
+        {"w_newksdx", make<exam::w_newksdx>},
+        {"w_queryexam", make<exam::w_queryexam>},
+        {"w_ksdcxx", make<exam::w_ksdcxx>},
 
         // No command opens these.
         {"w_xkm", make<w_xkm>},

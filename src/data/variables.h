@@ -75,6 +75,7 @@ struct Variables {
     qint64 ksresxh = 0;  // student number of the first examinee
     qint64 dhkcykch = 0; // room of the second examinee
     qint64 dhkcyzh = 0;  // seat of the second examinee
+    Record first_picked; // who the first examinee is, wherever the row has gone since
 
     // Spare: no window reads or writes these.
     qint64 maxid = 0;   // a batch number

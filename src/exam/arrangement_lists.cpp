@@ -1,0 +1,26 @@
+#include "exam/arrangement_lists.h"
+
+#include "data/variables.h"
+
+namespace exam {
+
+void ArrangementLists::show_room(qint64 room) {
+    const bool all_rooms = room < 1;
+    Group{all_rooms ? dw_3 : dw_1}.hide();
+    Group{all_rooms ? dw_1 : dw_3}.show();
+    vorq.datawinflag = all_rooms ? 1 : 3;
+    if (all_rooms) return dw_1.retrieve({vorq.ksdx});
+    dw_3.set_sort(seat_order);
+    dw_3.retrieve({vorq.ksdx, room});
+}
+
+void ArrangementLists::sort(const Order &order) {
+    dw_1.sort(order.sort);
+    dw_3.sort(order.sort);
+}
+
+void read_again(Grid &list) {
+    if (!list.empty()) list.retrieve_again();
+}
+
+} // namespace exam

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exam/definitions.h"
+#include "exam/orders.h"
+#include "platform/ui/panel.h"
+
+namespace exam {
+
+// The two lists of the query window. They share one place, and the one shown covers whatever else lies there.
+class ArrangementLists {
+public:
+    explicit ArrangementLists(Panel &window)
+        : dw_1(window.grid("dw_1", area, d_examdetalsquery())), dw_3(window.grid("dw_3", area, d_examdetalsquery1())) {}
+
+    // Reads and shows one room of the current batch, or all of them if the number is below 1.
+    void show_room(qint64 room);
+    void sort(const Order &order);
+
+    GridView &dw_1; // all rooms
+    GridView &dw_3; // one room
+
+private:
+    static constexpr Place area{69, 196, 3689, 1688};
+};
+
+// Brings a list that shows any examinees up to date, and drops what was typed into it.
+void read_again(Grid &list);
+
+} // namespace exam

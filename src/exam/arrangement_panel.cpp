@@ -1,0 +1,68 @@
+#include "exam/arrangement_panel.h"
+
+#include "data/variables.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/saving.h"
+
+namespace exam {
+
+ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, const w_examobjquery &picker, Grid &list)
+    : window(window), strip(strip), picker(picker), list(list) {
+    controls.hide();
+    st_1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sle_1.on_enter = [this] { sle_2.clear(); };
+    sle_2.on_enter = [this] { sle_1.clear(); };
+}
+
+void ArrangementPanel::show() const {
+    st_1.setText("考试人数有" + QString::number(list.count()) + "人  请设置考场数：");
+    controls.show();
+}
+
+void ArrangementPanel::load(const QString &batch) {
+    list.retrieve({batch});
+    dw_2.retrieve({batch});
+}
+
+Rooms ArrangementPanel::typed_rooms() const {
+    return {.kcs = sle_1.whole(), .kcrs = sle_2.whole()};
+}
+
+std::optional<QString> ArrangementPanel::objection() const {
+    const auto [kcs, kcrs] = typed_rooms();
+    if (sle_1.text().isEmpty() && sle_2.text().isEmpty()) return "考场数与单个考场人数不能同时为空！";
+    if (kcs > 0 && kcrs > 0) return "考场数与单个考场人数不能同时设置！";
+    if (picker.batch().isEmpty()) return "请选择考场对象名！";
+    if (list.has_changes()) return "数据已经被修改,请保存后再安排考场！";
+    if (kcs <= 0 && kcrs <= 0) return "考场数或单个考场人数必须是大于0的整数！";
+    return {};
+}
+
+// Nothing is sent before the answer, so that no lock is held while the question waits.
+void ArrangementPanel::run() {
+    list.accept_text();
+    if (const auto notice = objection()) return notify("提示", *notice);
+    cb_17.fire();
+    cb_18.fire();
+    dw_2.retrieve({picker.batch()});
+    if (dw_2.empty()) return notify("提示", "所选对象没数据，不能安排考场！");
+    controls.hide();
+    deal();
+    const SaveTexts texts{.success = "考场安排成功！", .failure = "考场安排失败！"};
+    const bool saves = ask("提示", "考试安排已经完成,是否存盘？", Default::cancel);
+    if (saves && !save_and_report(
+                     sqlca, [this] { dw_2.update(); }, texts))
+        return;
+    load(picker.batch());
+}
+
+void ArrangementPanel::deal() {
+    Examinees examinees = examinees_in(dw_2);
+    arrange(examinees, typed_rooms(), choose_balance(cbx_1.isChecked(), cbx_2.isChecked(), draw_next), draw_by_clock);
+    for (const int row : dw_2.rows()) {
+        dw_2.set(row, "考场号", examinees[row].room);
+        dw_2.set(row, "座号", examinees[row].seat);
+    }
+}
+
+} // namespace exam

@@ -1,0 +1,19 @@
+#include "exam/export_order_window.h"
+
+#include "data/variables.h"
+#include "exam/orders.h"
+
+namespace exam {
+
+w_ksdcxx::w_ksdcxx() : Window("考试对象导出顺序选择", {1838, 1016}, Border::resizable) {
+    rb_1.setChecked(true);
+}
+
+void w_ksdcxx::start_export() {
+    vorq.ksdcflag = (rb_1.isChecked() ? by_room : rb_2.isChecked() ? by_exam_number : by_student_number).flag;
+    if (!desktop().find("w_queryexam")) notify("提示", "考场安排查询界面已经关闭，不能导出！");
+    desktop().post_click("w_queryexam", "cb_3");
+    close();
+}
+
+} // namespace exam

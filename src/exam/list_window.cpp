@@ -1,0 +1,66 @@
+#include "exam/list_window.h"
+
+#include "data/variables.h"
+#include "exam/clashes.h"
+#include "platform/ui/saving.h"
+
+namespace exam {
+namespace {
+
+void raise_to_largest(qint64 &bound, const Record &numbers) {
+    for (const Value &number : numbers) bound = std::max(bound, number.whole().value_or(bound));
+}
+
+} // namespace
+
+w_exam::w_exam() : Window("考场安排界面", {4379, 2296}, Border::resizable) {
+    dw_1.highlight_chosen_rows();
+    dw_1.may_enter = [this](const GridView::Entry &entry) {
+        const auto objection = edit_objection(entry);
+        if (objection) notify("提示", *objection);
+        return !objection;
+    };
+}
+
+void w_exam::load_batch() {
+    vorq.ksdx = dw_3.batch();
+    arrangement.load(vorq.ksdx);
+    dw_1.set_sort("考场号 A ,座号 A,班级 A"); // from the next reading on
+    raise_to_largest(vorq.maxkch, dw_1.values("考场号"));
+    raise_to_largest(vorq.maxzwh, dw_1.values("座号"));
+}
+
+std::optional<QString> w_exam::edit_objection(const GridView::Entry &entry) const {
+    if (entry.value.is_null()) return {};
+    if (entry.column == "学号" && dw_1.find("学号", entry.value)) return "学号重复，不能修改";
+    if (entry.column == "考号" && dw_1.find("考号", entry.value)) return "考号重复，不能修改";
+    if (entry.column == "座号" && entry.value > vorq.maxzwh) return "您修改的座位号大于已有的座位号！";
+    return {};
+}
+
+void w_exam::open_register() {
+    dw_1.accept_text();
+    const bool saves = dw_1.has_changes() && ask("注意", "数据已经被修改,是否存盘后再新建", Default::cancel);
+    if (saves && !commit_or_report(sqlca, [this] { dw_1.update(); })) return;
+    if (!saves) dw_1.clear();
+    desktop().open("w_newksdx");
+    cb_14.fire();
+}
+
+void w_exam::insert_row() {
+    if (vorq.ksdx.isEmpty()) return notify("提示", "考试对象为空，不能添加，请输入考试对象");
+    const int row = dw_1.append();
+    dw_1.set(row, "考试对象名", vorq.ksdx);
+    dw_1.select(row);
+}
+
+void w_exam::save() {
+    dw_1.accept_text();
+    if (const auto clash = first_clash(examinees_in(dw_1))) {
+        notify("提示", clash->notice);
+        return dw_1.highlight({clash->first_row, clash->second_row});
+    }
+    save_and_report(sqlca, [this] { dw_1.update(); });
+}
+
+} // namespace exam

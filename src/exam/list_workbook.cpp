@@ -1,0 +1,48 @@
+#include "exam/list_workbook.h"
+
+#include "data/variables.h"
+#include "exam/definitions.h"
+#include "excel/connection.h"
+#include "excel/list_import.h"
+#include "excel/template_copy.h"
+#include "platform/ui/boxes.h"
+
+namespace exam {
+namespace {
+
+// The student number leads, because the first row without one ends the list.
+QStringList workbook_columns() {
+    QStringList columns = examinee_columns();
+    columns.move(columns.indexOf("学号"), 0);
+    return columns;
+}
+
+// False at the first row whose student number is none; the rows before it stay.
+bool append_examinees(Grid &list, const workbook::Cells &cells, const QString &batch) {
+    const QStringList columns = workbook_columns();
+    for (int line = excel::first_list_row; cells.at(line, 1).kind != workbook::Kind::empty; ++line) {
+        if (!cells.at(line, 1).value.whole()) return false;
+        const int row = list.append();
+        for (int position = 1; const QString &column : columns) list.set(row, column, cells.at(line, position++).value);
+        list.set(row, "考试对象名", batch);
+    }
+    return true;
+}
+
+} // namespace
+
+void export_list_template() {
+    excel::export_headings(vorq.ksdx + "考试模板表头", workbook_columns(), "模板导出完成!");
+}
+
+void import_list(Grid &list, const QString &batch) {
+    vorq.ksdx = batch;
+    if (batch.isEmpty()) return notify("提示", "考试对象为空不能导入");
+    if (!ask("提示", "是否导入" + batch + "数据？", Default::cancel) || !excel::connect()) return;
+    const auto path = excel::choose_list();
+    if (!path) return notify("提示", "文件选择失败！");
+    if (const auto cells = excel::read_list(*path))
+        notify("提示", append_examinees(list, *cells, batch) ? "数据导入成功!" : "学号中存在文本，不能导入!");
+}
+
+} // namespace exam

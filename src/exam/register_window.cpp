@@ -1,0 +1,110 @@
+#include "exam/register_window.h"
+
+#include "data/stamp.h"
+#include "data/variables.h"
+#include "platform/ui/saving.h"
+
+#include <QUuid>
+
+namespace exam {
+namespace {
+
+// All new names are given in one statement, so that two batches can swap theirs.
+void move_examinees(const Destinations &destinations) {
+    Record pairs, old_names;
+    for (const auto &[name, destination] : destinations) {
+        if (!destination) {
+            sqlca.execute("DELETE FROM exam WHERE 考试对象名 = ?", {name});
+        } else if (destination != name) {
+            pairs += {name, *destination};
+            old_names += name;
+        }
+    }
+    if (old_names.isEmpty()) return;
+    sqlca.execute("UPDATE exam SET 考试对象名 = CASE 考试对象名" +
+                      QString(" WHEN ? THEN ?").repeated(old_names.size()) + " END WHERE 考试对象名 IN (?" +
+                      QString(", ?").repeated(old_names.size() - 1) + ")",
+                  pairs + old_names);
+}
+
+} // namespace
+
+w_newksdx::w_newksdx() : Window("新建考试对象", {1755, 1400}, Border::resizable) {
+    dw_1.on_row_chosen = [this](int row) { load_examinees(row); };
+    dw_1.may_enter = [this](const GridView::Entry &entry) {
+        vorq.ksdx = dw_1.text(entry.row, "exam_dxm");
+        return true;
+    };
+}
+
+// The list window starts afresh, so that its picker offers the batches as they now are.
+void w_newksdx::on_close() {
+    desktop().reopen("w_exam");
+    desktop().post_click("w_exam", "cb_13");
+}
+
+void w_newksdx::reload() {
+    dw_1.retrieve();
+    dw_3.retrieve();
+}
+
+void w_newksdx::load_examinees(int row) {
+    dw_2.retrieve({dw_1.stored(row, "exam_dxm")});
+}
+
+void w_newksdx::add_batch() {
+    vorq.ls_date = creation_stamp(QDateTime::currentDateTime());
+    const int row = dw_1.insert(0);
+    dw_1.set(row, "exam_date", vorq.ls_date);
+    dw_1.focus_cell(row, "exam_dxm");
+}
+
+void w_newksdx::delete_batch() {
+    dw_1.accept_text();
+    const auto row = dw_1.current();
+    if (!row) return;
+    load_examinees(*row);
+    const QString question = "此对象已经有数据，是否删除对象 '" + dw_1.text(*row, "exam_dxm") + "'?";
+    if (!dw_2.empty() && !ask("提示", question, Default::cancel)) return reload();
+    dw_1.remove_current();
+    dw_2.clear();
+}
+
+void w_newksdx::save() {
+    dw_1.accept_text();
+    const Destinations moves = destinations();
+    if (const auto objection = rename_objection(moves)) return notify("提示", *objection);
+    const auto write = [&] {
+        write_register();
+        move_examinees(moves);
+    };
+    if (save_and_report(sqlca, write)) reload();
+}
+
+Destinations w_newksdx::destinations() const {
+    Grid populated(sqlca, d_examobject());
+    populated.retrieve();
+    QStringList carried_names;
+    for (const Value &name : populated.values("考试对象名"))
+        if (!name.is_empty() && dw_3.find("exam_dxm", name)) carried_names += name.text();
+
+    std::vector<BatchName> remaining;
+    for (const int row : dw_1.rows())
+        remaining.push_back({dw_1.stored(row, "exam_dxm").text(), dw_1.text(row, "exam_dxm")});
+    return find_destinations(carried_names, remaining);
+}
+
+// A row is found by name and stamp, and stamps can be equal. So that no row's new name is taken for another's old one,
+// each is first written under a stamp of its own.
+void w_newksdx::write_register() {
+    {
+        const auto put_back = qScopeGuard([this, stamps = dw_1.values("exam_date")] {
+            for (const int row : dw_1.rows()) dw_1.set(row, "exam_date", stamps[row]);
+        });
+        for (const int row : dw_1.rows()) dw_1.set(row, "exam_date", QUuid::createUuid().toString());
+        dw_1.update();
+    }
+    dw_1.update();
+}
+
+} // namespace exam

@@ -1,0 +1,115 @@
+#include "exam/room_exchange.h"
+
+#include "data/variables.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/saving.h"
+
+namespace exam {
+namespace {
+
+qint64 whole_or_zero(const Value &value) {
+    return value.whole().value_or(0);
+}
+
+QString place_text(const StoredExaminee &examinee) {
+    return examinee.room.text() + "考场座号是" + examinee.seat.text();
+}
+
+std::optional<StoredExaminee> first_examinee() {
+    return look_up(vorq.first_picked, vorq.ksdx);
+}
+
+void ask_for_first() {
+    notify("提示", "请选择调换考场的学生！");
+}
+
+} // namespace
+
+RoomExchange::RoomExchange(Panel &window, ArrangementLists &lists, const Group &working_buttons)
+    : window(window), lists(lists), working_buttons(working_buttons) {
+    grids.hide();
+    for (GridView *list : {&lists.dw_1, &lists.dw_3})
+        list->on_row_chosen = [this, list](int row) { pick_first(*list, row); };
+    dw_5.on_row_chosen = [this](int row) { dw_6.retrieve({vorq.ksdx, dw_5.at(row, "考场号")}); };
+    dw_6.on_row_chosen = [this](int row) { pick_second(row); };
+}
+
+void RoomExchange::pick_first(GridView &list, int row) {
+    vorq.first_picked = identity_of(list, row);
+    vorq.dhckjrow = row + 1;
+    vorq.dhkcjkch = whole_or_zero(list.at(row, "考场号"));
+    vorq.dhkcjzh = whole_or_zero(list.at(row, "座号"));
+    vorq.ksresxh = whole_or_zero(list.at(row, "学号"));
+    list.highlight({row});
+}
+
+void RoomExchange::pick_second(int row) {
+    vorq.dhkcykch = whole_or_zero(dw_6.at(row, "考场号"));
+    vorq.dhkcyzh = whole_or_zero(dw_6.at(row, "座号"));
+    dw_6.highlight({row});
+}
+
+// The highlight is the pick, so every new reading of the room forgets it.
+std::optional<StoredExaminee> RoomExchange::second_examinee() const {
+    if (dw_6.highlighted().empty()) return {};
+    const int row = dw_6.highlighted().front();
+    const auto second = look_up(identity_of(dw_6, row), vorq.ksdx);
+    return second && second->room == dw_6.stored(row, "考场号") ? second : std::nullopt;
+}
+
+void RoomExchange::enter() {
+    lists.dw_1.accept_text();
+    lists.dw_3.accept_text();
+    const auto first = first_examinee();
+    if (!first) return ask_for_first();
+    if (!ask("提示", "是否对" + place_text(*first) + "的同学调换考场？", Default::cancel)) return;
+    Group{lists.dw_1, lists.dw_3}.hide();
+    working_buttons.disable();
+    grids.show();
+    buttons.show();
+    show_choices_for(*first);
+    read_again(dw_6);
+}
+
+void RoomExchange::show_choices_for(const StoredExaminee &first) {
+    vorq.dhkcjkch = whole_or_zero(first.room);
+    vorq.dhkcjzh = whole_or_zero(first.seat);
+    dw_5.retrieve({vorq.ksdx, vorq.dhkcjkch});
+    dw_7.retrieve({vorq.ksdx, first.student_number});
+}
+
+void RoomExchange::confirm() {
+    dw_6.accept_text();
+    const auto first = first_examinee(), second = second_examinee();
+    if (!first) return ask_for_first();
+    if (!second || second == first) return notify("提示", "请选择与" + place_text(*first) + "的同学调换的学生");
+    const QString question = "是否把" + place_text(*first) + "的同学与" + place_text(*second) + "的同学调换考场？";
+    if (!ask("提示", question, Default::cancel)) return;
+    save(*first, *second);
+    lists.dw_1.retrieve({vorq.ksdx});
+    read_again(lists.dw_3);
+    read_again(dw_6);
+    if (const auto moved = first_examinee()) show_choices_for(*moved);
+}
+
+// What was typed into the lists is saved too, and first, so that it cannot undo a half of the exchange.
+void RoomExchange::save(const StoredExaminee &first, const StoredExaminee &second) {
+    const auto write = [&] {
+        if (first_examinee() != first || second_examinee() != second) throw Error("考生的考场或座号已在别处被修改。");
+        for (Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) list->update();
+        exchange_places(first, second);
+    };
+    save_and_report(sqlca, write, {.success = "调换成功！", .failure = "调换失败！"});
+}
+
+void RoomExchange::leave() const {
+    Group{lists.dw_1}.show();
+    end();
+}
+
+void RoomExchange::end() const {
+    buttons.hide();
+    working_buttons.enable();
+}
+
+} // namespace exam
