@@ -1,0 +1,204 @@
+#include "exam_test.h"
+
+namespace {
+
+class ExamineeList : public ExamTest {
+protected:
+    ExamineeList() { load("期末"); }
+
+    void load(const QString &batch) {
+        list.open().pick("dw_3", batch);
+        list.click("cb_10");
+    }
+    void import(const std::vector<Record> &rows) {
+        files = {list_file(rows)};
+        list.click("cb_7");
+    }
+    void arrange(const QString &field, const QString &number) {
+        list.click("cb_5");
+        list.type(field, number);
+        list.click("cb_9");
+    }
+};
+
+TEST_F(ExamineeList, LeadsFromANewBatchToItsWorkbook) {
+    list.click("cb_8");
+    EXPECT_FALSE(list.control("cb_3").isEnabled());
+    batches.click("cb_1");
+    batches.start_typing("dw_1", 0, "exam_dxm", "月考");
+    batches.click("cb_3");
+    batches.click("cb_4");
+    load("月考");
+    import({{1, {}, "甲", "男", {}, {}, "长沙", "芙蓉", "一中", 3, 70},
+            { 2,
+              {},
+              "乙",
+              "女",
+              {},
+              {},
+              {},
+              {},
+              {},
+              4,
+              90 }});
+    list.click("cb_11");
+    list.type("sle_4", "K");
+    list.type("sle_6", "2");
+    list.click("cb_12");
+    EXPECT_EQ(stored("SELECT count(*) FROM exam WHERE 考试对象名 = '月考'"), "0");
+    list.click("cb_3");
+    list.click("cb_5");
+    EXPECT_EQ(list.text("st_1"), "考试人数有2人  请设置考场数：");
+    list.click("cbx_2");
+    arrange("sle_2", "1");
+    EXPECT_EQ(list.rows("dw_1", {"姓名", "考场号", "座号", "成绩"}), "乙|1|1|90.00; 甲|2|1|70.00");
+    EXPECT_EQ(stored("SELECT 考号 FROM exam WHERE 考试对象名 = '月考' ORDER BY 1"), "K01; K02");
+
+    list.click("cb_16");
+    query.click("cb_10");
+    files = {path("安排.xls")};
+    order.click("cb_1");
+    EXPECT_EQ(said(), "存盘成功！ / 是否导入月考数据？ / 数据导入成功! / 存盘成功！ / 考试安排已经完成,是否存盘？ / "
+                      "考场安排成功！ / 是否导入月考到excel？ / 文件导出完成!");
+    EXPECT_THAT(ForeignReading(path("安排.xls")).rows("第2考场"),
+                testing::EndsWith("|1|'甲'|'男'|2|1|'长沙'|'芙蓉'|'一中'|3|70"));
+    EXPECT_EQ(places(), as_arranged);
+}
+
+TEST_F(ExamineeList, AQueryOnlyRaisesTheBoundsAndSortsFromTheNextOneOn) {
+    EXPECT_EQ(list.rows("dw_1", {"考号"}), "K4; K3; K2; K10");
+    store("UPDATE exam SET 考场号 = 70000, 座号 = 40000 WHERE 考试对象名 = '期末' AND 姓名 = '甲'");
+    load("期末");
+    EXPECT_EQ(list.rows("dw_1", {"考号"}), "K3; K2; K10; K4");
+    load("期中");
+    EXPECT_EQ(as_text({{vorq.ksdx, vorq.maxkch, vorq.maxzwh}}), "期中|70000|40000");
+}
+
+TEST_F(ExamineeList, ARefusedEditPutsBackOnlyItsCell) {
+    import({{2, "K3", "戊"}, { 3, "K2", "己" }});
+    said();
+    list.type_cell("dw_1", 4, "学号", "4");
+    list.type_cell("dw_1", 4, "考号", "K4");
+    list.type_cell("dw_1", 4, "座号", "3");
+    EXPECT_EQ(said(), "学号重复，不能修改 / 考号重复，不能修改 / 您修改的座位号大于已有的座位号！");
+    list.type_cell("dw_1", 4, "学号", "5");
+    list.type_cell("dw_1", 4, "考号", "");
+    list.type_cell("dw_1", 4, "座号", "2");
+    list.type_cell("dw_1", 4, "考场号", "1");
+    EXPECT_THAT(list.rows("dw_1", {"考号", "学号", "考场号", "座号"}), testing::EndsWith("; |5||2; K2|3||"));
+    list.click("cb_3");
+    EXPECT_EQ(said(), "考号K2重复，你可以手动修改或者重新生成！");
+    EXPECT_THAT(list.highlighted("dw_1"), ElementsAre(2, 5));
+    EXPECT_EQ(places(), as_arranged);
+}
+
+TEST_F(ExamineeList, RowsComeAndGoWithTheSaveEvenAfterAFailedOne) {
+    list.click("cb_2");
+    list.click("cb_1");
+    list.start_typing("dw_1", 3, "姓名", "戊");
+    refuse("INSERT ON exam");
+    list.click("cb_3");
+    EXPECT_EQ(places(), as_arranged);
+    allow_writes();
+    list.click("cb_3");
+    EXPECT_EQ(places(), "乙|1|2; 丙|2|1; 丁|2|2; 戊||");
+    list.click("cb_15");
+    list.click("cb_3");
+    EXPECT_EQ(places(), "");
+    EXPECT_EQ(said(), "存盘失败！ / 存盘成功！ / 存盘成功！");
+}
+
+TEST_F(ExamineeList, WithoutABatchNothingIsAdded) {
+    list.close();
+    list.open().click("cb_10");
+    list.click("cb_1");
+    list.click("cb_7");
+    arrange("sle_1", "2");
+    EXPECT_EQ(said(), "考试对象为空，不能添加，请输入考试对象 / 考试对象为空不能导入 / 请选择考场对象名！");
+}
+
+TEST_F(ExamineeList, TheRegisterOpensOnlyOnceChangesAreSavedOrGivenUp) {
+    list.start_typing("dw_1", 0, "姓名", "戊");
+    refuse("UPDATE ON exam");
+    list.click("cb_8");
+    EXPECT_EQ(said(), "数据已经被修改,是否存盘后再新建 / 存盘失败！");
+    EXPECT_FALSE(batches.is_open());
+    allow_writes();
+    list.click("cb_8");
+    batches.close();
+    load("期末");
+    list.click("cb_15");
+    answers = {false};
+    list.click("cb_8");
+    EXPECT_TRUE(batches.is_open());
+    EXPECT_EQ(places(), "戊|1|1; 乙|1|2; 丙|2|1; 丁|2|2");
+}
+
+TEST_F(ExamineeList, ARefusedArrangementKeepsThePanelAndTheList) {
+    store("INSERT INTO exam_dxm VALUES ('空的', '3')");
+    list.close();
+    load("空的");
+    arrange("sle_1", "");
+    arrange("sle_1", "3");
+    arrange("sle_2", "0");
+    EXPECT_EQ(list.text("sle_1"), "");
+    list.click("cb_1");
+    arrange("sle_2", "3");
+    list.control<Field>("sle_1").setText("2");
+    list.click("cb_9");
+    EXPECT_EQ(said(), "考场数与单个考场人数不能同时为空！ / 所选对象没数据，不能安排考场！ / "
+                      "考场数或单个考场人数必须是大于0的整数！ / 数据已经被修改,请保存后再安排考场！ / "
+                      "考场数与单个考场人数不能同时设置！");
+    EXPECT_EQ(list.grid("dw_1").count(), 1);
+}
+
+TEST_F(ExamineeList, AnArrangementIsStoredWhollyOrNotAtAll) {
+    list.click("cb_5");
+    list.click("cbx_1");
+    answers = {false};
+    arrange("sle_1", "65540");
+    refuse("UPDATE ON exam", "NEW.姓名 = '丁'");
+    arrange("sle_1", "65540");
+    EXPECT_EQ(said(), "考试安排已经完成,是否存盘？ / 考试安排已经完成,是否存盘？ / 考场安排失败！");
+    EXPECT_EQ(places(), as_arranged);
+    allow_writes();
+    arrange("sle_1", "65540");
+    EXPECT_EQ(places(), "甲|2|1; 乙|65539|1; 丙|1|1; 丁|65540|1");
+    EXPECT_FALSE(list.control("cb_9").isVisible());
+}
+
+TEST_F(ExamineeList, ThePanelAskedForLastCoversTheOther) {
+    for (const auto &[button, covered, on_top] : {std::tuple("cb_5", "sle_4", "st_1"), {"cb_11", "cbx_1", "gb_2"}}) {
+        list.click("cb_11");
+        list.click("cb_5");
+        list.click(button);
+        EXPECT_EQ(list.window().childAt(list.control(covered).geometry().center()), &list.control(on_top));
+    }
+}
+
+TEST_F(ExamineeList, TheImportOnlyReadsAndStopsWhereTheListDoes) {
+    list.click("cb_15");
+    const QString file = list_file({{430102200808081234, 1001, "戊", {}, "一", 2}, {0}, {}, {9}});
+    const QByteArray before = file_content(file);
+    files = {file};
+    list.click("cb_7");
+    EXPECT_EQ(file_content(file), before);
+    import({{7}, {" "}, { 8 }});
+    write_file(file, "not a workbook");
+    files = {file};
+    list.click("cb_7");
+    list.click("cb_7");
+    EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "考场号", "座号"}), "430102200808081234|1001||2; 0|||; 7|||");
+    EXPECT_THAT(said(),
+                testing::ContainsRegex("数据导入成功!.*学号中存在文本，不能导入!.*数据导入失败！.*文件选择失败！"));
+}
+
+TEST_F(ExamineeList, TheTemplateHasTheColumnsOfTheImport) {
+    files = {path("模板.xls")};
+    list.click("cb_6");
+    EXPECT_EQ(said() + offered_name, "模板导出完成!期末考试模板表头");
+    EXPECT_EQ(ForeignReading(path("模板.xls")).rows("Sheet1"),
+              "'学号'|'考号'|'姓名'|'性别'|'考场号'|'座号'|'地（市）'|'县（区）'|'学校'|'班级'|'成绩'");
+}
+
+} // namespace

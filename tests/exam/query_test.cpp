@@ -1,0 +1,199 @@
+#include "exam_test.h"
+
+namespace {
+
+class ArrangementQuery : public ExamTest {
+protected:
+    ArrangementQuery() {
+        vorq.ksdx = "期末";
+        query.open();
+    }
+
+    std::string shown(const QString &grid) { return query.rows(grid, {"姓名", "考场号", "座号"}); }
+    std::string list_on_top() { return query.window().childAt(500, 300)->parentWidget()->objectName().toStdString(); }
+    void show_room(const QString &room) {
+        query.type("考场号", room);
+        query.click("cb_1");
+    }
+    void swap_seats(const QString &room, const QString &from, const QString &to) {
+        query.click("cb_11");
+        query.type("sle_1", room);
+        query.type("sle_2", from);
+        query.type("sle_3", to);
+        query.click("cb_12");
+    }
+    void exchange_with(int row_in_other_room) {
+        query.click_cell("dw_5", 0);
+        query.click_cell("dw_6", row_in_other_room);
+        query.click("cb_5");
+    }
+    void export_in_order(const QString &radio_button) {
+        query.click("cb_10");
+        order.click(radio_button);
+        files = {path("安排.xls")};
+        order.click("cb_1");
+    }
+};
+
+TEST_F(ArrangementQuery, ShowsAllRoomsOrOneInTheChosenOrder) {
+    EXPECT_EQ(shown("dw_1"), as_arranged);
+    query.click("cb_8");
+    show_room("2");
+    EXPECT_EQ(list_on_top() + " " + shown("dw_3"), "dw_3 丙|2|1; 丁|2|2");
+    EXPECT_EQ(vorq.datawinflag, 3);
+    show_room("65538");
+    EXPECT_EQ(shown("dw_3"), "");
+    show_room("二");
+    EXPECT_EQ(said(), "当对考场号没要求或要查询全部考场号时请输入0！");
+    EXPECT_EQ(list_on_top() + " " + query.rows("dw_1", {"考号"}), "dw_1 K10; K2; K3; K4");
+
+    show_room("1");
+    vorq.ksdx = "期中";
+    query.open().click("cb_7");
+    EXPECT_EQ(list_on_top(), "dw_1");
+    EXPECT_EQ(query.rows("dw_1", {"姓名", "考试对象名"}), "乙|期中; 丙|期中; 丁|期中; 甲|期中");
+}
+
+TEST_F(ArrangementQuery, WithoutABatchNothingIsDone) {
+    vorq.ksdx.clear();
+    query.open().click("cb_1");
+    swap_seats("1", "1", "2");
+    export_in_order("rb_1");
+    EXPECT_EQ(said(), "请选择考试对象！ / 请选择考试对象！ / 请选择需要导出excel的考试对象！");
+}
+
+TEST_F(ArrangementQuery, SeatsThatDoNotExistAreNotSwapped) {
+    const std::tuple<QString, QString, QString, std::string> cases[] = {
+        {"", "", "", "考场过小或考场不为空，输入无效！"},
+        {"9", "1", "-1", "座号过小或座号不为空，输入无效！"},
+        {"65537", "1", "2", "考场过大，输入无效！"},
+        {"1", "65537", "2", "座号过大，输入无效！"},
+    };
+    for (const auto &[room, from, to, notice] : cases) {
+        swap_seats(room, from, to);
+        EXPECT_EQ(said(), notice);
+    }
+    EXPECT_EQ(places(), as_arranged);
+}
+
+TEST_F(ArrangementQuery, AfterASeatSwapTheListsShowWhatIsStored) {
+    show_room("2");
+    refuse("UPDATE ON exam", "NEW.姓名 = '丁'");
+    swap_seats("2", "1", "2");
+    EXPECT_EQ(said(), "是把2考场的1号与2号调换？ / 调换失败！");
+    EXPECT_EQ(places() + shown("dw_1"), as_arranged + as_arranged);
+    allow_writes();
+    swap_seats("2", "1", "2");
+    EXPECT_EQ(shown("dw_3"), "丁|2|1; 丙|2|2");
+
+    store("DELETE FROM exam WHERE 考试对象名 = '期末' AND 姓名 = '甲'");
+    swap_seats("1", "1", "2");
+    EXPECT_EQ(places(), "乙|1|1; 丙|2|2; 丁|2|1");
+}
+
+TEST_F(ArrangementQuery, TheExchangeMovesWhoWasClickedWhereverTheyAreNow) {
+    query.click_cell("dw_1", 0);
+    query.click("cb_7");
+    swap_seats("1", "1", "2");
+    show_room("2");
+    said();
+    query.click("cb_4");
+    EXPECT_EQ(query.rows("dw_5") + " " + shown("dw_7"), "2 甲|1|2");
+    exchange_with(0);
+    query.click("cb_5");
+    EXPECT_EQ(said(), "是否对1考场座号是2的同学调换考场？ / 是否把1考场座号是2的同学与2考场座号是1的同学调换考场？ / "
+                      "调换成功！ / 请选择与2考场座号是1的同学调换的学生");
+    EXPECT_EQ(places(), "甲|2|1; 乙|1|1; 丙|1|2; 丁|2|2");
+    EXPECT_EQ(query.rows("dw_5") + " " + shown("dw_3"), "1 甲|2|1; 丁|2|2");
+
+    exchange_with(0);
+    query.click("cb_6");
+    EXPECT_EQ(list_on_top() + " " + shown("dw_1"), "dw_1 乙|2|1; 丙|1|2; 丁|2|2; 甲|1|1");
+}
+
+TEST_F(ArrangementQuery, TheExchangeTellsExamineesWithoutNumbersApart) {
+    store("UPDATE exam SET 考号 = NULL, 学号 = NULL, 姓名 = '某' WHERE 考试对象名 = '期末'");
+    query.click("cb_1");
+    query.click_cell("dw_1", 1);
+    query.close();
+    query.open().click("cb_4");
+    exchange_with(1);
+    EXPECT_EQ(places(), "某|1|1; 某|2|2; 某|2|1; 某|1|2");
+}
+
+TEST_F(ArrangementQuery, TheExchangeAsksAgainForAPickThatNoLongerHolds) {
+    query.click("cb_4");
+    query.click_cell("dw_1", 0);
+    query.pick("dw_2", "期中");
+    query.click("cb_1");
+    query.click("cb_4");
+    EXPECT_EQ(said(), "请选择调换考场的学生！ / 请选择调换考场的学生！");
+
+    query.pick("dw_2", "期末");
+    query.click("cb_1");
+    query.click("cb_4");
+    query.click_cell("dw_5", 0);
+    query.click_cell("dw_6", 0);
+    query.click_cell("dw_5", 0);
+    said();
+    query.click("cb_5");
+    query.click_cell("dw_6", 0);
+    store("UPDATE exam SET 考场号 = 3 WHERE 考试对象名 = '期末' AND 姓名 = '丙'");
+    query.click("cb_5");
+    EXPECT_EQ(said(), "请选择与1考场座号是1的同学调换的学生 / 请选择与1考场座号是1的同学调换的学生");
+}
+
+TEST_F(ArrangementQuery, WhatWasTypedIsSavedOnlyWithASuccessfulExchange) {
+    query.start_typing("dw_1", 0, "姓名", "戊");
+    query.click("cb_4");
+    refuse("UPDATE ON exam", "NEW.姓名 = '丁'");
+    exchange_with(1);
+    EXPECT_EQ(boxes.back().text, "调换失败！");
+    EXPECT_EQ(places() + shown("dw_1"), as_arranged + as_arranged);
+    allow_writes();
+    query.click("cb_6");
+    query.start_typing("dw_1", 0, "姓名", "己");
+    query.click("cb_4");
+    exchange_with(1);
+    EXPECT_EQ(places(), "己|2|2; 乙|1|2; 丙|2|1; 丁|1|1");
+}
+
+TEST_F(ArrangementQuery, TheWorkbookHasATotalSheetAndOneForEachRoom) {
+    store("UPDATE exam SET 考试对象名 = '2026/2027期末', 考场号 = CASE 学号 WHEN 4 THEN NULL WHEN 3 THEN 3 ELSE 1 END "
+          "WHERE 考试对象名 = '期末'");
+    vorq.ksdx = "2026/2027期末";
+    vorq.maxkch = 8;
+    query.open();
+    export_in_order("rb_2");
+    EXPECT_EQ(offered_name, "2026_2027期末(考号小到大)");
+    EXPECT_EQ(vorq.maxkch, 3);
+    const ForeignReading book(path("安排.xls"));
+    const std::string headings =
+        "'考号'|'学号'|'姓名'|'性别'|'考场号'|'座号'|'地（市）'|'县（区）'|'学校'|'班级'|'成绩'";
+    const std::string room_1 = "; 'K3'|2|'乙'|'女'|1|2|||||85.5; 'K4'|430102000001|'甲'|'男'|1|1|||||60";
+    EXPECT_THAT(book.tabs(), testing::StartsWith("*2026_2027期末总明细|第1考场|第2考场|第3考场|Sheet1"));
+    EXPECT_EQ(book.rows("第1考场"), "'第1考场安排表'; " + headings + room_1);
+    EXPECT_EQ(book.rows("第2考场"), "'第2考场安排表'; " + headings);
+    EXPECT_EQ(book.rows("2026_2027期末总明细"),
+              "'2026/2027期末总明细'; " + headings + "; 'K10'|4|'丁'|'女'||2; 'K2'|3|'丙'|'男'|3|1|||||70" + room_1);
+}
+
+TEST_F(ArrangementQuery, AnExportThatStopsLeavesNoFile) {
+    const std::pair<QString, std::string> cases[] = {
+        {"UPDATE exam SET 考场号 = 9000000000", "考场号9000000000过大，不能导出!"},
+        {"UPDATE exam SET 考场号 = NULL", "考试对象中没有考场或考场没设置!"},
+        {"DELETE FROM exam", "所选对象没数据！"},
+    };
+    for (const auto &[change, notice] : cases) {
+        store(change + " WHERE 考试对象名 = '期末'");
+        export_in_order("rb_3");
+        EXPECT_EQ(boxes.back().text, notice);
+    }
+    query.click("cb_10");
+    query.close();
+    order.click("cb_1");
+    EXPECT_EQ(boxes.back().text, "考场安排查询界面已经关闭，不能导出！");
+    EXPECT_EQ(stray_files(), "");
+}
+
+} // namespace

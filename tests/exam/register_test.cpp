@@ -1,0 +1,88 @@
+#include "exam_test.h"
+
+namespace {
+
+// The rows are 乙 and 甲, whose stamps are equal, and then 期末 and 期中.
+class ExamRegister : public ExamTest {
+protected:
+    ExamRegister() {
+        store("INSERT INTO exam_dxm VALUES ('乙', '3'), ('甲', '3')");
+        store("INSERT INTO exam (考试对象名, 姓名) VALUES ('甲', 'a'), ('乙', 'b')");
+        batches.open();
+    }
+
+    void rename(const QString &from, const QString &to) { batches.type_cell("dw_1", row_of(from), "exam_dxm", to); }
+    void remove(const QString &name) {
+        batches.click_cell("dw_1", row_of(name));
+        batches.click("cb_2");
+    }
+    // The register's own rows, and the batches of the examinees a and b.
+    std::string save() {
+        batches.click("cb_3");
+        return stored("SELECT exam_dxm FROM exam_dxm WHERE rowid > 2 ORDER BY 1") + " with " +
+               stored("SELECT 姓名, 考试对象名 FROM exam WHERE 学号 IS NULL ORDER BY 1");
+    }
+
+private:
+    int row_of(const QString &name) { return batches.grid("dw_1").find("exam_dxm", name).value(); }
+};
+
+TEST_F(ExamRegister, ExamineesFollowTheirBatchThroughEveryRename) {
+    rename("甲", "丙");
+    rename("乙", "甲");
+    rename("丙", "乙");
+    EXPECT_EQ(vorq.ksdx, "丙");
+    EXPECT_EQ(save(), "乙; 甲 with a|乙; b|甲");
+    rename("甲", "丙");
+    batches.type_cell("dw_1", 0, "exam_date", "9");
+    EXPECT_EQ(save(), "丙; 乙 with a|乙; b|丙");
+    EXPECT_EQ(stored("SELECT exam_date FROM exam_dxm ORDER BY 1"), "1; 2; 3; 9");
+}
+
+TEST_F(ExamRegister, ExamineesAreNeitherMergedNorLeftWithoutAName) {
+    rename("甲", "乙");
+    EXPECT_EQ(save(), "乙; 甲 with a|甲; b|乙");
+    rename("乙", "");
+    EXPECT_EQ(save(), "乙; 甲 with a|甲; b|乙");
+    EXPECT_EQ(said(), "考试对象“乙”与“甲”都已经有数据，名称不能相同！ / 考试对象“乙”已经有数据，名称不能为空！");
+}
+
+TEST_F(ExamRegister, ADeletedBatchTakesItsOwnExamineesAlong) {
+    answers = {false};
+    remove("甲");
+    rename("甲", "丙");
+    remove("丙");
+    EXPECT_EQ(said(), "此对象已经有数据，是否删除对象 '甲'? / 此对象已经有数据，是否删除对象 '丙'?");
+    rename("乙", "甲");
+    batches.click("cb_1");
+    batches.click("cb_2");
+    EXPECT_EQ(said(), "") << "a new batch has no examinees, whichever was clicked last";
+    EXPECT_EQ(save(), "甲 with b|甲");
+}
+
+TEST_F(ExamRegister, ANamesakeKeepsTheExaminees) {
+    for (const bool deletes : {true, false}) {
+        batches.click("cb_1");
+        batches.type_cell("dw_1", 0, "exam_dxm", "甲");
+        batches.type_cell("dw_1", 0, "exam_date", deletes ? "4" : "5");
+        EXPECT_EQ(save(), "乙; 甲; 甲 with a|甲; b|乙");
+        deletes ? remove("甲") : rename("甲", "丙");
+        EXPECT_THAT(save(), testing::EndsWith("乙; 甲 with a|甲; b|乙"));
+    }
+}
+
+TEST_F(ExamRegister, AFailedSaveStoresNothingAndCanBeRepeated) {
+    remove("乙");
+    rename("甲", "丙");
+    said();
+    for (const char *write : {"UPDATE ON exam", "UPDATE ON exam_dxm"}) {
+        refuse(write);
+        EXPECT_EQ(save(), "乙; 甲 with a|甲; b|乙");
+        allow_writes();
+    }
+    EXPECT_EQ(save(), "丙 with a|丙");
+    EXPECT_EQ(said(), "存盘失败！ / 存盘失败！ / 存盘成功！");
+    EXPECT_EQ(batches.rows("dw_1"), "丙|3; 期末|2; 期中|1");
+}
+
+} // namespace
