@@ -56,7 +56,7 @@ Definition d_examdetalsquery1res() {
 
 Definition d_examchange() {
     return {.table = "exam",
-            .columns = {{.name = "考场号", .width = 340}},
+            .columns = {{.name = "考场号", .width = 490}},
             .where = "考试对象名 = ? AND 考场号 <> ?",
             .distinct = true,
             .sort = "考场号 A",
@@ -65,8 +65,8 @@ Definition d_examchange() {
 
 Definition d_newksdx() {
     return {.table = "exam_dxm",
-            .columns = {{.name = "exam_dxm", .heading = "考试对象名", .width = 830},
-                        {.name = "exam_date", .heading = "Exam Date", .width = 830}},
+            .columns = {{.name = "exam_dxm", .heading = "考试对象名", .width = 905},
+                        {.name = "exam_date", .heading = "Exam Date", .width = 905}},
             .distinct = true,
             .key = {"exam_dxm", "exam_date"},
             .sort = "exam_date D",

@@ -4,6 +4,7 @@
 #include "data/variables.h"
 #include "platform/ui/saving.h"
 
+#include <QAbstractScrollArea>
 #include <QUuid>
 
 namespace exam {
@@ -30,6 +31,8 @@ void move_examinees(const Destinations &destinations) {
 } // namespace
 
 w_newksdx::w_newksdx() : Window("新建考试对象", {1755, 1400}, Border::resizable) {
+    // The stamps lie out of sight, to the right of the names.
+    static_cast<QAbstractScrollArea &>(dw_1.widget()).setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dw_1.on_row_chosen = [this](int row) { load_examinees(row); };
     dw_1.may_enter = [this](const GridView::Entry &entry) {
         vorq.ksdx = dw_1.text(entry.row, "exam_dxm");

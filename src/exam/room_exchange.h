@@ -29,8 +29,8 @@ private:
     const Group &working_buttons;
 
     GridView &dw_5 = window.grid("dw_5", {69, 196, 562, 1688}, d_examchange());           // the other rooms
-    GridView &dw_7 = window.grid("dw_7", {631, 196, 3122, 300}, d_examdetalsquery1res()); // the first examinee
-    GridView &dw_6 = window.grid("dw_6", {631, 496, 3122, 1388}, d_examdetalsquery1());   // the room chosen in dw_5
+    GridView &dw_7 = window.grid("dw_7", {631, 196, 3122, 244}, d_examdetalsquery1res()); // the first examinee
+    GridView &dw_6 = window.grid("dw_6", {631, 440, 3122, 1444}, d_examdetalsquery1());   // the room chosen in dw_5
     Button &cb_5 = window.button("cb_5", "确定调换", {3118, 1936, 315, 88}, [this] { confirm(); });
     Button &cb_6 = window.button("cb_6", "返回", {3442, 1936, 315, 88}, [this] { leave(); });
     const Group grids{dw_5, dw_7, dw_6};
