@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/vocabulary.h"
 #include "exam/batch_picker.h"
 #include "exam/definitions.h"
 #include "exam/seating.h"
@@ -39,8 +40,8 @@ private:
     Grid &dw_2 = window.work_grid("dw_2", d_examzfpx());   // the work copy
     Grid &dw_4 = window.work_grid("dw_4", d_examfilter()); // its boys
     Grid &dw_5 = window.work_grid("dw_5", d_examfilter()); // its girls
-    Worker &cb_17 = window.worker("cb_17", "boy", [this] { dw_4.retrieve({picker.batch(), boy}); });
-    Worker &cb_18 = window.worker("cb_18", "girl", [this] { dw_5.retrieve({picker.batch(), girl}); });
+    Worker &cb_17 = window.worker("cb_17", "boy", [this] { dw_4.retrieve({picker.batch(), boy_gender}); });
+    Worker &cb_18 = window.worker("cb_18", "girl", [this] { dw_5.retrieve({picker.batch(), girl_gender}); });
 };
 
 } // namespace exam

@@ -22,8 +22,6 @@ struct Examinee {
 
 using Examinees = std::vector<Examinee>;
 
-inline const QString boy = "男", girl = "女";
-
 // One for each row, in the grid's order.
 Examinees examinees_in(const Grid &list);
 

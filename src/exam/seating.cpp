@@ -1,5 +1,7 @@
 #include "exam/seating.h"
 
+#include "data/vocabulary.h"
+
 #include <algorithm>
 #include <span>
 
@@ -50,14 +52,14 @@ void fill_one_room_after_another(const Queue &queue, qint64 kcrs) {
 }
 
 void balance_genders_by_count(const Queue &all, qint64 kcs, const Draw &draw) {
-    deal_genders(of_gender(all, boy), of_gender(all, girl), kcs, draw);
+    deal_genders(of_gender(all, boy_gender), of_gender(all, girl_gender), kcs, draw);
 }
 
 void balance_genders_by_size(Queue &all, qint64 kcrs, const Draw &draw) {
     const Rooms rooms{.kcs = (std::ssize(all) - 1) / kcrs + 1, .kcrs = kcrs};
     balance_genders_by_count(all, rooms.kcs, draw); // this room stays with those for whom the halves have no place
-    fill_halves(of_gender(all, boy), rooms, true);
-    fill_halves(of_gender(all, girl), rooms, false);
+    fill_halves(of_gender(all, boy_gender), rooms, true);
+    fill_halves(of_gender(all, girl_gender), rooms, false);
     sort_by_room(all);
     fill_one_room_after_another(all, kcrs);
 }

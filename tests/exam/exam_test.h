@@ -11,7 +11,6 @@ protected:
               "FROM exam_dxm, (VALUES ('K4', 430102000001, '甲', '男', 1, 1, 60), ('K3', 2, '乙', '女', 1, 2, 85.5), "
               "('K2', 3, '丙', '男', 2, 1, 70), ('K10', 4, '丁', '女', 2, 2, NULL)) AS students ORDER BY exam_date");
         bystanders = other_batch();
-        Driver("w_main").open(); // or the program would end with the window under test
     }
     ~ExamTest() override { EXPECT_EQ(other_batch(), bystanders); }
 

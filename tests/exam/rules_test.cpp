@@ -1,3 +1,4 @@
+#include "data/vocabulary.h"
 #include "exam/clashes.h"
 #include "exam/numbering.h"
 #include "exam/seating.h"
@@ -13,7 +14,10 @@ using namespace exam;
 Examinees people(const std::string &genders) {
     Examinees made;
     for (const char gender : genders)
-        made.push_back({.gender = gender == 'b' ? boy : gender == 'g' ? girl : "", .score = 100.0 - made.size()});
+        made.push_back({.gender = gender == 'b'   ? boy_gender
+                                  : gender == 'g' ? girl_gender
+                                                  : "",
+                        .score = 100.0 - made.size()});
     return made;
 }
 
@@ -75,7 +79,7 @@ TEST(Seating, EachSeatIsGivenOnceAndNoRoomOverflows) {
         Examinees examinees(draw(1200));
         const int boys_in_ten = draw(11) - 1, number = draw(round % 3 ? 40 : 700);
         for (Examinee &examinee : examinees)
-            examinee = {.gender = draw(10) <= boys_in_ten ? boy : girl, .room = 999, .score = draw(50)};
+            examinee = {.gender = draw(10) <= boys_in_ten ? boy_gender : girl_gender, .room = 999, .score = draw(50)};
         const Rooms rooms = round & 1 ? Rooms{.kcs = number} : Rooms{.kcrs = number};
         arrange(examinees, rooms, round & 2 ? Balance::gender : Balance::score, draw);
 
