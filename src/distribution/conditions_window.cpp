@@ -32,7 +32,7 @@ void w_kephxz::confirm() {
     if (sle_1.text().isEmpty()) return warn("提示信息", "请输入编班数！");
     if (const double typed = parse_number(sle_1.text()).value_or(0); typed < 0 || typed > most_classes)
         return warn("提示信息", QString("编班数只能在1到%1之间！").arg(most_classes));
-    vorq.bs = static_cast<int>(parse_whole(sle_1.text()).value_or(0));
+    vorq.bs = static_cast<int>(sle_1.whole());
     note_balance_subjects();
     close();
     desktop().post_click("w_drdc", "cb_12");

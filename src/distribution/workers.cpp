@@ -31,13 +31,15 @@ DistributionWorkers::DistributionWorkers(Panel &window, const Batch &batch, Grid
 
 void DistributionWorkers::distribute() {
     if (vorq.bs <= 0) return warn("提示信息", "请设置编班条件！");
-    const auto deal_and_exchange = [this](std::vector<Student> &students) {
+    qsizetype left_out = 0;
+    const auto deal_and_exchange = [&](std::vector<Student> &students) {
         if (students.empty()) throw Error("对象“" + batch.name + "”已经没有学生：它可能已被改名或删除。");
+        left_out = std::ranges::count_if(students, std::not_fn(is_gender), &Student::gender);
         deal(students, vorq.bs, draw_by_clock);
         publish_spread(exchange_pass(students).last, batch.subjects);
         vorq.bjs = static_cast<int>(sum_up_classes(students).size());
     };
-    if (reassign(deal_and_exchange, "正在编班，请稍等！")) finish();
+    if (reassign(deal_and_exchange, "正在编班，请稍等！")) finish(left_out_note(left_out));
 }
 
 bool DistributionWorkers::balance() {
@@ -69,10 +71,10 @@ bool DistributionWorkers::reassign(const std::function<void(std::vector<Student>
     return true;
 }
 
-void DistributionWorkers::finish() {
+void DistributionWorkers::finish(const QString &note) {
     {
         const auto announced = status.announce("编班完成！");
-        notify("提示", "编班完成!");
+        notify("提示", "编班完成!", note);
     }
     roster.retrieve_again();
     unlock.fire();

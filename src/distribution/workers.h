@@ -14,7 +14,7 @@ private:
     void distribute();
     bool balance();
     bool reassign(const std::function<void(std::vector<Student> &)> &rule, const QString &status_text = {});
-    void finish();
+    void finish(const QString &note = {});
 
     void load_gender(Grid &grid, const QString &gender) const;
     void load_class(Grid &grid, const StudentFilter &filter, const QString &sort) const;

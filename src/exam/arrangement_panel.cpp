@@ -48,11 +48,10 @@ void ArrangementPanel::run() {
     if (dw_2.empty()) return notify("提示", "所选对象没数据，不能安排考场！");
     controls.hide();
     deal();
-    const SaveTexts texts{.success = "考场安排成功！", .failure = "考场安排失败！"};
-    const bool saves = ask("提示", "考试安排已经完成,是否存盘？", Default::cancel);
-    if (saves && !save_and_report(
-                     sqlca, [this] { dw_2.update(); }, texts))
-        return;
+    const auto write = [this] { dw_2.update(); };
+    const bool saves =
+        ask_with_warning("提示", "考试安排已经完成,是否存盘？", left_out_note(dw_2.values("考场号").count(Value())));
+    if (saves && !save_and_report(sqlca, write, {.success = "考场安排成功！", .failure = "考场安排失败！"})) return;
     load(picker.batch());
 }
 

@@ -40,7 +40,7 @@ std::optional<QString> w_exam::edit_objection(const GridView::Entry &entry) cons
 
 void w_exam::open_register() {
     dw_1.accept_text();
-    const bool saves = dw_1.has_changes() && ask("注意", "数据已经被修改,是否存盘后再新建", Default::cancel);
+    const bool saves = dw_1.has_changes() && ask_with_warning("注意", "数据已经被修改,是否存盘后再新建");
     if (saves && !commit_or_report(sqlca, [this] { dw_1.update(); })) return;
     if (!saves) dw_1.clear();
     desktop().open("w_newksdx");

@@ -38,7 +38,7 @@ void export_list_template() {
 void import_list(Grid &list, const QString &batch) {
     vorq.ksdx = batch;
     if (batch.isEmpty()) return notify("提示", "考试对象为空不能导入");
-    if (!ask("提示", "是否导入" + batch + "数据？", Default::cancel) || !excel::connect()) return;
+    if (!ask_with_warning("提示", "是否导入" + batch + "数据？") || !excel::connect()) return;
     const auto path = excel::choose_list();
     if (!path) return notify("提示", "文件选择失败！");
     if (const auto cells = excel::read_list(*path))

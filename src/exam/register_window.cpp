@@ -5,7 +5,6 @@
 #include "platform/ui/saving.h"
 
 #include <QAbstractScrollArea>
-#include <QUuid>
 
 namespace exam {
 namespace {
@@ -68,7 +67,7 @@ void w_newksdx::delete_batch() {
     if (!row) return;
     load_examinees(*row);
     const QString question = "此对象已经有数据，是否删除对象 '" + dw_1.text(*row, "exam_dxm") + "'?";
-    if (!dw_2.empty() && !ask("提示", question, Default::cancel)) return reload();
+    if (!dw_2.empty() && !ask_with_warning("提示", question)) return reload();
     dw_1.remove_current();
     dw_2.clear();
 }
@@ -78,7 +77,7 @@ void w_newksdx::save() {
     const Destinations moves = destinations();
     if (const auto objection = rename_objection(moves)) return notify("提示", *objection);
     const auto write = [&] {
-        write_register();
+        dw_1.update();
         move_examinees(moves);
     };
     if (save_and_report(sqlca, write)) reload();
@@ -95,19 +94,6 @@ Destinations w_newksdx::destinations() const {
     for (const int row : dw_1.rows())
         remaining.push_back({dw_1.stored(row, "exam_dxm").text(), dw_1.text(row, "exam_dxm")});
     return find_destinations(carried_names, remaining);
-}
-
-// A row is found by name and stamp, and stamps can be equal. So that no row's new name is taken for another's old one,
-// each is first written under a stamp of its own.
-void w_newksdx::write_register() {
-    {
-        const auto put_back = qScopeGuard([this, stamps = dw_1.values("exam_date")] {
-            for (const int row : dw_1.rows()) dw_1.set(row, "exam_date", stamps[row]);
-        });
-        for (const int row : dw_1.rows()) dw_1.set(row, "exam_date", QUuid::createUuid().toString());
-        dw_1.update();
-    }
-    dw_1.update();
 }
 
 } // namespace exam

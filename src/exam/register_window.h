@@ -20,7 +20,6 @@ private:
     void delete_batch();
     void save();
     Destinations destinations() const;
-    void write_register();
 
     GridView &dw_1 = grid("dw_1", {146, 80, 914, 1088}, d_newksdx());
     Button &cb_1 = button("cb_1", "添加考试对象", {1143, 92, 489, 92}, [this] { add_batch(); });

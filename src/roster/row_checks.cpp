@@ -8,10 +8,6 @@ namespace {
 
 using Fault = std::optional<RowFault>;
 
-bool is_gender(const Value &value) {
-    return value == boy_gender || value == girl_gender;
-}
-
 class Checks {
 public:
     using Check = Fault (Checks::*)(int row) const;
@@ -59,7 +55,7 @@ public:
     }
 
     Fault gender(int row) const {
-        if (is_gender(rows[row].gender)) return {};
+        if (is_gender(rows[row].gender.text())) return {};
         return RowFault{RowFault::other, rows[row].gender.is_empty() ? "性别不空！" : "性别必须是男或女！", {row}};
     }
 
@@ -95,7 +91,7 @@ Fault first_fault_before_distribution(const std::vector<RosterRow> &rows) {
 QString field_warning(const QString &column, const Value &value, const QString &batch) {
     if (value.is_null()) return warning_when_empty(column);
     if (column == "对象名" && value != batch) return "对象名只能是" + batch + ",不能修改！";
-    if (column == "性别" && !is_gender(value)) return "性别只能输入男/女！";
+    if (column == "性别" && !is_gender(value.text())) return "性别只能输入男/女！";
     if (column == "是否走读" && value != "是" && value != "否") return "是否走读只能输入是/否！";
     if (column == "政治面貌" && !political_statuses.contains(value.text()))
         return "政治面貌只能输入群众，少先队员，团员，预备党员，党员！";

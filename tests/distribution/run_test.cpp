@@ -50,6 +50,13 @@ TEST_F(Distribution, ARefusedWriteChangesNothing) {
     EXPECT_EQ(classes(), "9; 4; 3; 2; 1");
 }
 
+TEST_F(Distribution, AStudentWhoCannotBeDealtIsNotPassedOverInSilence) {
+    add_students(*this, {"学号"}, {{5}});
+    distribute("2");
+    EXPECT_EQ(boxes.back().reason, "注意：有1人的性别不是男或女，没有分配。");
+    EXPECT_THAT(classes(), testing::AnyOf("9; 2; 1; 2; 1; ", "9; 1; 2; 1; 2; "));
+}
+
 TEST_F(Distribution, TheDialogLocksTheRosterAndChecksTheCount) {
     roster.click("cb_9");
     EXPECT_EQ(conditions.text("st_1"), "此对象总人数共有4人");

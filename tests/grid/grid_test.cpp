@@ -74,6 +74,10 @@ TEST_F(GridTest, ADistinctRowStandsForAllRowsWithItsKey) {
     store("INSERT INTO t (k, name) VALUES (1, 'a'), (2, 'a'), (3, 'b'), (4, 'b')");
     grid.create({.table = "t", .columns = columns_named({"name"}), .distinct = true, .key = {"name"}});
     grid.retrieve();
+    grid.set(0, "name", "b");
+    grid.set(1, "name", "a");
+    save();
+    EXPECT_EQ(table(), "1|b; 2|b; 3|a; 4|a");
     grid.set(1, "name", "x");
     grid.remove_current();
     save();

@@ -51,6 +51,9 @@ TEST_F(Ui, KeysEditCellsAndHandlersRunOncePerEdit) {
     ui.press(Qt::Key_Tab);
     ui.press(Qt::Key_Tab);
     EXPECT_EQ(window.focusWidget(), &sort);
+    Group{window.label("st_1", "lies over the first field", {400, 700, 300, 100})}.show();
+    ui.press(Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), &second);
 }
 
 TEST_F(Ui, AnInputMethodTypesIntoACell) {

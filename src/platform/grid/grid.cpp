@@ -70,6 +70,8 @@ void Grid::update() {
         if (row.sent) table.remove(*row.sent);
         row.sent.reset();
     }
+    for (Row &row : state.rows)
+        if (row.sent && row.is_pending()) table.pin(*row.sent);
     for (const int row : rows())
         if (state.rows[row].is_pending()) send(table, row);
 }

@@ -11,12 +11,13 @@ DatabaseError row_not_written() {
 } // namespace
 
 TableAccess::TableAccess(Database &database, const Definition &definition)
-    : database(database), definition(definition), table(quoted(definition.table)) {
+    : database(database), definition(definition), table(quoted(definition.table)),
+      row_id(database.row_id_name(definition.table)) {
     QStringList names, identifying = definition.key;
     for (const Column &column : definition.columns) names += column.stored_name();
     for (const QString &name : definition.key) key_columns.push_back(names.indexOf(name));
     // The row id tells equal rows apart; the key notices a row id that has been given to another row since.
-    if (!definition.distinct) identifying += row_id = database.row_id_name(definition.table);
+    if (!definition.distinct) identifying += row_id;
     where_identity = " WHERE " + quoted_list(identifying, " IS ?", " AND ");
     insert_sql = "INSERT INTO " + table + " (" + quoted_list(names) + ") VALUES (?" +
                  QString(", ?").repeated(names.size() - 1) + ")";
@@ -40,6 +41,12 @@ StoredRow TableAccess::insert(const Record &values) {
     return {definition.distinct ? Value() : database.last_row_id(), values};
 }
 
+void TableAccess::pin(StoredRow &stored) {
+    if (!definition.distinct) return;
+    stored.row_id = database.select_value("SELECT json_group_array(" + row_id + ") FROM " + table + where_identity,
+                                          identity(stored));
+}
+
 StoredRow TableAccess::update(const StoredRow &stored, const Record &values) {
     QStringList changed;
     Record arguments;
@@ -48,8 +55,13 @@ StoredRow TableAccess::update(const StoredRow &stored, const Record &values) {
         changed += definition.columns[i].stored_name();
         arguments += values[i];
     }
-    const QString sql = "UPDATE " + table + " SET " + quoted_list(changed, " = ?") + where_identity;
-    if (database.execute(sql, arguments + identity(stored)) == 0) throw row_not_written();
+    QString sql = "UPDATE " + table + " SET " + quoted_list(changed, " = ?") + where_identity;
+    arguments += identity(stored);
+    if (definition.distinct) {
+        sql += " AND " + row_id + " IN (SELECT value FROM json_each(?))";
+        arguments += stored.row_id;
+    }
+    if (database.execute(sql, arguments) == 0) throw row_not_written();
     return {stored.row_id, values};
 }
 

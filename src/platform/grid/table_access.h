@@ -5,7 +5,7 @@
 
 // A row as the database holds it.
 struct StoredRow {
-    Value row_id; // null in a distinct definition
+    Value row_id; // of a distinct row: null, or the list that `pin` has made
     Record values;
 };
 
@@ -16,6 +16,8 @@ public:
 
     std::vector<StoredRow> read(const Record &arguments);
     StoredRow insert(const Record &values);
+    // Notes which stored rows a distinct row stands for, before the update of another can give more rows its key.
+    void pin(StoredRow &stored);
     StoredRow update(const StoredRow &stored, const Record &values);
     void remove(const StoredRow &stored);
 

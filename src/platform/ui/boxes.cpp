@@ -1,22 +1,26 @@
 #include "platform/ui/boxes.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
-class Box : public QMessageBox {
-public:
-    Box(Icon icon, const QString &title, const QString &text, StandardButtons buttons = Ok)
-        : QMessageBox(icon, title, text, buttons, QApplication::activeWindow()) {
-        setTextFormat(Qt::PlainText);
-        button(Ok)->setText("确定");
-        if (buttons & Cancel) button(Cancel)->setText("取消");
+// Only a question has a default, and with it a Cancel button. True for OK.
+bool show_box(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &detail,
+              std::optional<Default> question = {}) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setInformativeText(detail);
+    for (QLabel *label : box.findChildren<QLabel *>()) label->setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText("确定");
+    if (question) {
+        box.addButton(QMessageBox::Cancel)->setText("取消");
+        box.setDefaultButton(question == Default::ok ? QMessageBox::Ok : QMessageBox::Cancel);
     }
-};
+    return box.exec() == QMessageBox::Ok;
+}
 
 class FileDialog : public QFileDialog {
 public:
@@ -32,21 +36,20 @@ public:
 
 } // namespace
 
-void notify(const QString &title, const QString &text) {
-    Box(Box::Information, title, text).exec();
+void notify(const QString &title, const QString &text, const QString &detail) {
+    show_box(QMessageBox::Information, title, text, detail);
 }
 
-void warn(const QString &title, const QString &text, const QString &reason) {
-    Box box(Box::Warning, title, text);
-    box.setInformativeText(reason);
-    for (QLabel *label : box.findChildren<QLabel *>()) label->setTextFormat(Qt::PlainText);
-    box.exec();
+void warn(const QString &title, const QString &text, const QString &detail) {
+    show_box(QMessageBox::Warning, title, text, detail);
 }
 
 bool ask(const QString &title, const QString &text, Default button) {
-    Box box(Box::Question, title, text, Box::Ok | Box::Cancel);
-    box.setDefaultButton(button == Default::ok ? Box::Ok : Box::Cancel);
-    return box.exec() == Box::Ok;
+    return show_box(QMessageBox::Question, title, text, {}, button);
+}
+
+bool ask_with_warning(const QString &title, const QString &text, const QString &detail) {
+    return show_box(QMessageBox::Warning, title, text, detail, Default::cancel);
 }
 
 std::optional<QString> choose_file_to_open(const QString &title) {

@@ -8,11 +8,14 @@
 
 enum class Default { ok, cancel };
 
-void notify(const QString &title, const QString &text);
-// With the exclamation icon. The reason, if any, stands below the text.
-void warn(const QString &title, const QString &text, const QString &reason = {});
+// The detail, if any, stands below the text.
+void notify(const QString &title, const QString &text, const QString &detail = {});
+// With the exclamation icon.
+void warn(const QString &title, const QString &text, const QString &detail = {});
 // OK and Cancel; true for OK.
 bool ask(const QString &title, const QString &text, Default button);
+// The same with the exclamation icon, and Cancel as the default.
+bool ask_with_warning(const QString &title, const QString &text, const QString &detail = {});
 
 std::optional<QString> choose_file_to_open(const QString &title);
 // `filter` is a description and a pattern, such as "Text, *.TXT". The pattern's extension is added to a name that

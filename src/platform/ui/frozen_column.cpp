@@ -8,6 +8,9 @@
 
 void style_table(QTableView &view) {
     view.setSelectionMode(QAbstractItemView::NoSelection); // the selection shows the grid's highlights
+    QPalette neutral = view.palette();                     // for the lines, and the heading beyond the last column
+    neutral.setColor(QPalette::Window, neutral.color(QPalette::Button));
+    view.setPalette(neutral);
     view.setAlternatingRowColors(true);
     view.setWordWrap(false);
     view.setTabKeyNavigation(false);

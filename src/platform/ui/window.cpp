@@ -52,6 +52,24 @@ void Window::follow_focus(QWidget *focused) {
     if (auto *entered = dynamic_cast<Field *>(focused); entered && entered->on_enter) run_step(entered->on_enter);
 }
 
+// Passes over controls that are shown, but lie beneath others.
+bool Window::focusNextPrevChild(bool forward) {
+    const auto is_covered = [this](const QWidget &control) {
+        return !control.isAncestorOf(childAt(control.mapTo(this, control.rect().center())));
+    };
+    const auto next = [forward](const QWidget *from) {
+        return forward ? from->nextInFocusChain() : from->previousInFocusChain();
+    };
+    const QWidget *start = focusWidget() ? focusWidget() : this;
+    for (QWidget *control = next(start); control != start; control = next(control)) {
+        const bool takes_tab = (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
+        if (!takes_tab || !control->isVisible() || !control->isEnabled() || is_covered(*control)) continue;
+        control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
 void Window::closeEvent(QCloseEvent *) {
     if (!std::exchange(is_open, false)) return;
     run_step([this] {

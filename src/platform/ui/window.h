@@ -38,6 +38,7 @@ private:
     void bring_forward();
     void follow_focus(QWidget *focused);
 
+    bool focusNextPrevChild(bool forward) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
