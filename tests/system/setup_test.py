@@ -1,0 +1,40 @@
+"""setup_test.py PATH_OF_VORQ_SETUP"""
+
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROGRAM = sys.argv.pop()
+
+
+class Setup(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "新 文件夹"
+
+    def run_setup(self, typed):
+        environment = {name: value for name, value in os.environ.items() if name != "VORQ_ADMIN_PASSWORD"}
+        return subprocess.run([PROGRAM, self.folder], input=typed, env=environment, capture_output=True).returncode
+
+    def test_there_is_no_default_password(self):
+        self.assertEqual([self.run_setup(b""), self.run_setup(b"  \n")], [1, 1])
+        self.assertFalse(self.folder.exists())
+
+    def test_a_second_run_only_adds_what_is_missing(self):
+        self.assertEqual(self.run_setup(b"secret\n"), 0)
+        database, template = self.folder / "duv.mdb", self.folder / "excelfile/template.xls"
+        users = sqlite3.connect(database).execute("SELECT u_yhm, substr(u_mm, 1, 10), flag FROM userinfo").fetchall()
+        self.assertEqual(users, [("admin", "$argon2id$", 1)])
+
+        content, files = database.read_bytes(), set(self.folder.rglob("*"))
+        template.write_text("the school's own")
+        (self.folder / "logo.ico").unlink()
+        self.assertEqual(self.run_setup(b"other\n"), 0)
+        self.assertEqual((database.read_bytes(), template.read_text()), (content, "the school's own"))
+        self.assertEqual(set(self.folder.rglob("*")), files)
+
+
+unittest.main()
