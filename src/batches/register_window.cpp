@@ -108,24 +108,20 @@ void w_newbbdx::rename_batch() {
         notify("提示", "对象名重复，不能更改，请重新输入更改对象！");
         return dw_1.highlight({*row});
     }
-    const auto write = [&] {
+    const auto change = [&] {
         read_contents(*row); // afresh: students may have been saved since the batch was clicked
         dw_1.set(*row, "n_dxm", name);
         dw_2.set_all("x_dxm", name);
         dw_4.set_all("对象名", name);
-        for (Grid *changed : std::initializer_list<Grid *>{&dw_1, &dw_2, &dw_4}) changed->update();
     };
-    if (save_changes(write, "存盘成功！", "存盘失败！")) close_panel();
+    if (save_changes(change, "存盘成功！", "存盘失败！")) close_panel();
 }
 
 void w_newbbdx::save() {
     const auto row = require_selection();
     if (!row) return;
-    const auto write = [&] {
-        dw_1.update();
-        send_ticks(dw_3, dw_2, dw_1.at(*row, "n_dxm"), dw_1.at(*row, "n_date"));
-    };
-    if (save_changes(write, "存盘成功！", "存盘失败！")) cb_13.fire();
+    const auto change = [&] { send_ticks(dw_3, dw_2, dw_1.at(*row, "n_dxm"), dw_1.at(*row, "n_date")); };
+    if (save_changes(change, "存盘成功！", "存盘失败！")) cb_13.fire();
 }
 
 void w_newbbdx::delete_batch() {
@@ -134,14 +130,13 @@ void w_newbbdx::delete_batch() {
     read_contents(*row);
     const QString question = "删除对象'" + vorq.dxm + "'时将会删除对应科目与学生信息,删除将无法恢复,是否删除？";
     if (!(dw_2.empty() && dw_4.empty()) && !ask("提示", question, Default::cancel)) return;
-    const auto write = [&] {
+    const auto change = [&] {
         read_contents(*row); // again, now that nobody else can write
         dw_1.remove_current();
         dw_2.remove_all();
         dw_4.remove_all();
-        for (Grid *changed : std::initializer_list<Grid *>{&dw_1, &dw_2, &dw_4}) changed->update();
     };
-    if (save_changes(write, "删除成功！", "删除失败！")) show_ticks(dw_3, dw_2);
+    if (save_changes(change, "删除成功！", "删除失败！")) show_ticks(dw_3, dw_2);
 }
 
 void w_newbbdx::start_assignment() {
@@ -152,14 +147,8 @@ void w_newbbdx::start_assignment() {
 }
 
 // After a success no batch is selected; after a failure the grids are as before, with the batch still selected.
-bool w_newbbdx::save_changes(const Handler &write, const QString &success, const QString &failure) {
-    const auto list = dw_1.snapshot(), subjects = dw_2.snapshot(), students = dw_4.snapshot();
-    if (save_and_report(sqlca, write, {"提示", success, failure})) {
-        reload_list();
-        return true;
-    }
-    dw_1.restore(list);
-    dw_2.restore(subjects);
-    dw_4.restore(students);
-    return false;
+bool w_newbbdx::save_changes(const Handler &change, const QString &success, const QString &failure) {
+    const bool saved = change_and_report(sqlca, {&dw_1, &dw_2, &dw_4}, change, {"提示", success, failure});
+    if (saved) reload_list();
+    return saved;
 }

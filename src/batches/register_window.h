@@ -30,7 +30,7 @@ private:
     void save();
     void delete_batch();
     void start_assignment();
-    bool save_changes(const Handler &write, const QString &success, const QString &failure);
+    bool save_changes(const Handler &change, const QString &success, const QString &failure);
 
     GridView &dw_1 = grid("dw_1", {78, 60, 1010, 1400}, d_newdxm());          // the batches
     GridView &dw_3 = grid("dw_3", {1118, 60, 651, 1400}, d_kminfoobjectxz()); // the ticks

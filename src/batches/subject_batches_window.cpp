@@ -19,6 +19,7 @@ Definition d_finddxm() {
 
 w_xkm::w_xkm() : Window("新建编班对象", {1961, 1844}, Border::resizable) {
     dw_2.on_row_chosen = [this](int row) { choose(row); };
+    dw_2.keys_choose_rows = false; // Enter after a name must not hand the ticks to the next batch
 }
 
 void w_xkm::on_open() {

@@ -3,6 +3,17 @@
 #include "data/variables.h"
 #include "platform/db/sql.h"
 
+namespace {
+
+// Null for a name that no batch has. The window without a register keeps its batches in the subject rows alone.
+Value stored_stamp(const QString &name) {
+    return sqlca.select_value("SELECT ifnull(n_date, '') FROM new_bbdx WHERE n_dxm = ?1 UNION ALL "
+                              "SELECT ifnull(x_date, '') FROM xkm_km WHERE x_dxm = ?1",
+                              {name});
+}
+
+} // namespace
+
 Batch batch_from(const QString &name, const Grid &subject_rows) {
     constexpr int most_subjects = 50;
     Batch batch{name};
@@ -31,5 +42,10 @@ void make_current(const Batch &batch) {
 }
 
 Batch current_batch() {
-    return {vorq.dxm, vorq.kemc};
+    return {vorq.dxm, vorq.kemc, stored_stamp(vorq.dxm)};
+}
+
+void require_registered(const Batch &batch) {
+    if (batch.stamp.is_null() || stored_stamp(batch.name) != batch.stamp)
+        throw Error("对象“" + batch.name + "”已被改名或删除。");
 }

@@ -6,6 +6,7 @@
 struct Batch {
     QString name;
     QStringList subjects;
+    Value stamp; // tells it from a later batch of the same name; only current_batch reads it
 };
 
 // The batch with the subjects that a grid of d_kmxz holds. Throws Error if they are more than a batch can have.
@@ -16,3 +17,5 @@ Batch read_batch(const QString &name, Grid &subject_rows);
 // Sets dxm, kms, kemc, btsql and tjsql together.
 void make_current(const Batch &batch);
 Batch current_batch();
+// Throws Error if the batch has been renamed or deleted since it was current.
+void require_registered(const Batch &batch);

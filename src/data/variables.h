@@ -11,6 +11,7 @@ struct mzstru {
 };
 
 // What windows hand to one another. Nothing here is reset when a window closes, and nothing is kept between runs.
+// Some only record the outcome of a step, which the step itself has passed on directly.
 struct Variables {
     // The signed-in user.
     QString username;

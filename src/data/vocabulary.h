@@ -14,5 +14,5 @@ inline bool is_gender(const QString &text) {
 
 // What to add to the news of a dealing by gender, so that nobody is passed over in silence.
 inline QString left_out_note(qsizetype count) {
-    return count ? QString("注意：有%1人的性别不是男或女，没有分配。").arg(count) : QString();
+    return count ? QString("注意：有%1人的性别不是男或女，没有参加这次分配。").arg(count) : QString();
 }

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr double first_limit = 150.00;
-// A last resort: ordinary rosters of 10,000 students need a few thousand.
+// Most rosters need a few thousand at most. But large classes with few subjects offer ever new exchanges that leave
+// a spread of a few hundredths as it is, and only this bound ends those.
 constexpr int most_trials = 500'000;
 
 class Balancing {
@@ -64,7 +65,7 @@ ExchangeResult exchange_students(std::vector<Student> &students, const ExchangeR
 }
 
 ExchangeResult exchange_pass(std::vector<Student> &students) {
-    // A class's place is its number, since the dealing leaves a class empty only when no class has two students.
+    // A class's place serves as its number: the dealing leaves a class empty only when no class has two students.
     const auto search = [](const Classes &classes) { return widest_spread(classes); };
     const auto is_no_wider = [](const std::optional<Spread> &found, double so_far) {
         return !found || found->width <= so_far;

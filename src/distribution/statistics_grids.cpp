@@ -6,10 +6,11 @@
 
 namespace {
 
+const QStringList count_columns = {"班级", "男生人数", "女生人数", "总人数"}, total_columns = {"均平均分", "总分"};
+
 Definition statistics_definition(const Batch &batch) {
     Definition definition{.table = "allnewinfo",
-                          .columns = columns_named(QStringList{"班级", "男生人数", "女生人数", "总人数"} +
-                                                   batch.subjects + QStringList{"均平均分", "总分"})};
+                          .columns = columns_named(count_columns + batch.subjects + total_columns)};
     definition.column("均平均分").shown_decimals = 2;
     return definition;
 }
@@ -42,8 +43,7 @@ void show_aggregates(Grid &aggregates, const Batch &batch, const Classes &classe
     const auto in_order = [place](const auto &counts, const auto &totals, const auto &averages) {
         return place == SubjectColumns::after_totals ? counts + totals + averages : counts + averages + totals;
     };
-    const QStringList names = in_order(QStringList{"班级", "男生人数", "女生人数", "总人数"},
-                                       QStringList{"均平均分", "总分"}, batch.subjects);
+    const QStringList names = in_order(count_columns, total_columns, batch.subjects);
     aggregates.create({.columns = columns_named(names, {ColumnType::number})});
     for (const auto &entry : classes) {
         const auto &[number, sums] = entry;

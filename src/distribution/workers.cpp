@@ -33,7 +33,6 @@ void DistributionWorkers::distribute() {
     if (vorq.bs <= 0) return warn("提示信息", "请设置编班条件！");
     qsizetype left_out = 0;
     const auto deal_and_exchange = [&](std::vector<Student> &students) {
-        if (students.empty()) throw Error("对象“" + batch.name + "”已经没有学生：它可能已被改名或删除。");
         left_out = std::ranges::count_if(students, std::not_fn(is_gender), &Student::gender);
         deal(students, vorq.bs, draw_by_clock);
         publish_spread(exchange_pass(students).last, batch.subjects);
@@ -61,7 +60,8 @@ bool DistributionWorkers::balance() {
 bool DistributionWorkers::reassign(const std::function<void(std::vector<Student> &)> &rule,
                                    const QString &status_text) {
     const auto write = [&] {
-        const auto announced = status.announce(status_text);
+        const Announcement announced(&status, status_text);
+        require_registered(batch);
         StoredStudents stored(batch);
         rule(stored.students);
         stored.send_classes();
@@ -73,7 +73,7 @@ bool DistributionWorkers::reassign(const std::function<void(std::vector<Student>
 
 void DistributionWorkers::finish(const QString &note) {
     {
-        const auto announced = status.announce("编班完成！");
+        const Announcement announced(&status, "编班完成！");
         notify("提示", "编班完成!", note);
     }
     roster.retrieve_again();

@@ -49,7 +49,7 @@ bool ArrangementExport::fill(workbook::Book &book, const QString &batch) {
         notify("提示", *objection);
         return false;
     }
-    if (const auto order = order_of(vorq.ksdcflag)) lists.dw_1.set_sort(order->sort);
+    lists.dw_1.set_sort(order_of(vorq.ksdcflag).value_or(by_room).sort);
     lists.dw_1.retrieve({batch});
     lists.dw_3.retrieve({vorq.ksdx, 0});
     add_room_sheets(book);

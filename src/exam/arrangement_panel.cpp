@@ -42,26 +42,27 @@ std::optional<QString> ArrangementPanel::objection() const {
 void ArrangementPanel::run() {
     list.accept_text();
     if (const auto notice = objection()) return notify("提示", *notice);
-    cb_17.fire();
-    cb_18.fire();
     dw_2.retrieve({picker.batch()});
     if (dw_2.empty()) return notify("提示", "所选对象没数据，不能安排考场！");
     controls.hide();
-    deal();
+    const qsizetype left_out = deal();
     const auto write = [this] { dw_2.update(); };
-    const bool saves =
-        ask_with_warning("提示", "考试安排已经完成,是否存盘？", left_out_note(dw_2.values("考场号").count(Value())));
+    const bool saves = ask_with_warning("提示", "考试安排已经完成,是否存盘？", left_out_note(left_out));
     if (saves && !save_and_report(sqlca, write, {.success = "考场安排成功！", .failure = "考场安排失败！"})) return;
     load(picker.batch());
 }
 
-void ArrangementPanel::deal() {
+// Returns how many were not dealt.
+qsizetype ArrangementPanel::deal() {
     Examinees examinees = examinees_in(dw_2);
-    arrange(examinees, typed_rooms(), choose_balance(cbx_1.isChecked(), cbx_2.isChecked(), draw_next), draw_by_clock);
+    const Balance balance = choose_balance(cbx_1.isChecked(), cbx_2.isChecked(), draw_next);
+    arrange(examinees, typed_rooms(), balance, draw_by_clock);
     for (const int row : dw_2.rows()) {
         dw_2.set(row, "考场号", examinees[row].room);
         dw_2.set(row, "座号", examinees[row].seat);
     }
+    if (balance != Balance::gender || typed_rooms().kcs <= 0) return 0;
+    return std::ranges::count_if(examinees, std::not_fn(is_gender), &Examinee::gender);
 }
 
 } // namespace exam

@@ -20,7 +20,7 @@ private:
     Rooms typed_rooms() const;
     std::optional<QString> objection() const;
     void run();
-    void deal();
+    qsizetype deal();
 
     Panel &window;
     QGroupBox &strip;

@@ -93,7 +93,11 @@ Destinations w_newksdx::destinations() const {
     std::vector<BatchName> remaining;
     for (const int row : dw_1.rows())
         remaining.push_back({dw_1.stored(row, "exam_dxm").text(), dw_1.text(row, "exam_dxm")});
-    return find_destinations(carried_names, remaining);
+    Destinations found = find_destinations(carried_names, remaining);
+    // Examinees whose name no batch has stay where they are, and no batch's examinees may join them.
+    for (const Value &name : populated.values("考试对象名"))
+        if (!name.is_empty()) found.emplace(name.text(), name.text());
+    return found;
 }
 
 } // namespace exam

@@ -15,10 +15,6 @@ QString place_text(const StoredExaminee &examinee) {
     return examinee.room.text() + "考场座号是" + examinee.seat.text();
 }
 
-std::optional<StoredExaminee> first_examinee() {
-    return look_up(vorq.first_picked, vorq.ksdx);
-}
-
 void ask_for_first() {
     notify("提示", "请选择调换考场的学生！");
 }
@@ -49,12 +45,29 @@ void RoomExchange::pick_second(int row) {
     dw_6.highlight({row});
 }
 
+// A room or seat that has been typed over the stored one is saved with the exchange, so it is the present one.
+std::optional<StoredExaminee> RoomExchange::as_typed(std::optional<StoredExaminee> examinee) const {
+    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) {
+        for (const int row : list->rows()) {
+            if (!examinee || list->row_id(row) != examinee->row_id) continue;
+            for (const auto &[column, place] :
+                 {std::pair("考场号", &examinee->room), std::pair("座号", &examinee->seat)})
+                if (list->at(row, column) != list->stored(row, column)) *place = list->at(row, column);
+        }
+    }
+    return examinee;
+}
+
+std::optional<StoredExaminee> RoomExchange::first_examinee() const {
+    return as_typed(look_up(vorq.first_picked, vorq.ksdx));
+}
+
 // The highlight is the pick, so every new reading of the room forgets it.
 std::optional<StoredExaminee> RoomExchange::second_examinee() const {
     if (dw_6.highlighted().empty()) return {};
     const int row = dw_6.highlighted().front();
     const auto second = look_up(identity_of(dw_6, row), vorq.ksdx);
-    return second && second->room == dw_6.stored(row, "考场号") ? second : std::nullopt;
+    return second && second->room == dw_6.stored(row, "考场号") ? as_typed(second) : std::nullopt;
 }
 
 void RoomExchange::enter() {
@@ -89,6 +102,8 @@ void RoomExchange::confirm() {
     lists.dw_1.retrieve({vorq.ksdx});
     read_again(lists.dw_3);
     read_again(dw_6);
+    for (const int row : lists.dw_1.rows()) // a typed name or number may have been saved too
+        if (lists.dw_1.row_id(row) == first->row_id) vorq.first_picked = identity_of(lists.dw_1, row);
     if (const auto moved = first_examinee()) show_choices_for(*moved);
 }
 

@@ -18,6 +18,8 @@ public:
 private:
     void pick_first(GridView &list, int row);
     void pick_second(int row);
+    std::optional<StoredExaminee> as_typed(std::optional<StoredExaminee> examinee) const;
+    std::optional<StoredExaminee> first_examinee() const;
     std::optional<StoredExaminee> second_examinee() const;
     void show_choices_for(const StoredExaminee &first);
     void confirm();

@@ -36,7 +36,7 @@ bool report_copy_failure() {
 
 std::optional<QByteArray> filled_workbook(const Export &job) {
     try {
-        const auto announced = job.status ? job.status->announce("正在导出数据...") : QScopeGuard<Handler>([] {});
+        const Announcement announced(job.status, "正在导出数据...");
         workbook::Book book(vorq.longpath);
         if (job.fill(book)) return book.bytes();
     } catch (const Error &error) {

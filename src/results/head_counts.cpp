@@ -13,6 +13,11 @@ HeadCounts count_heads(const QString &batch, const QString &column) {
     return counts;
 }
 
+void count_as(HeadCounts &counts, const Value &written, const Value &meant) {
+    for (auto &[class_number, heads] : counts)
+        if (const auto entry = heads.extract(written)) heads[meant] += entry.mapped();
+}
+
 std::vector<Record> head_count_rows(const HeadCounts &counts, const QStringList &values) {
     std::vector<Record> rows;
     for (const auto &[class_number, heads] : counts) {

@@ -8,6 +8,7 @@
 using HeadCounts = std::map<Value, std::map<Value, qint64>>;
 
 HeadCounts count_heads(const QString &batch, const QString &column);
+void count_as(HeadCounts &counts, const Value &written, const Value &meant);
 
 // One row for each class: the class, and then its head count of each of the values.
 std::vector<Record> head_count_rows(const HeadCounts &counts, const QStringList &values);

@@ -68,7 +68,8 @@ bool Reports::show_political_statuses() {
 
 bool Reports::show_ethnic_groups() {
     if (!show_balance()) return false;
-    const HeadCounts counts = count_heads(vorq.dxm, "民族");
+    HeadCounts counts = count_heads(vorq.dxm, "民族");
+    count_as(counts, "空族", no_ethnic_group); // the heading of that column can only have been meant so
     if (!note_ethnic_groups(largest_first(counts))) return false;
     QStringList groups;
     for (const mzstru &group : vorq.mz)

@@ -11,6 +11,15 @@ QString described(qint64 class_number, const Grid &students, int row) {
     return QString::number(class_number) + "班" + students.text(row, "姓名");
 }
 
+// Half an exchange would be stored if another copy of the program had moved the student since the row was read.
+void move_student(Grid &students, int row, qint64 to_class) {
+    const Value stored_now =
+        sqlca.select_value("SELECT 班级 FROM allnewinfo WHERE 主键 = ?", {students.stored(row, "主键")});
+    if (stored_now != students.stored(row, "班级"))
+        throw Error(students.text(row, "姓名") + "的班级已在别处被修改。请重新打开名单后再调班。");
+    students.set(row, "班级", to_class);
+}
+
 } // namespace
 
 Definition d_tbbj() {
@@ -92,19 +101,12 @@ void ClassExchange::confirm() {
 }
 
 bool ClassExchange::exchange(int mover, int partner) {
-    const auto roster_before = roster.snapshot(), class_before = dw_6.snapshot();
-    const auto write = [&] {
-        roster.set(mover, "班级", vorq.txbbj);
+    const auto change = [&] {
+        move_student(roster, mover, vorq.txbbj);
         // A query may have left the partner out of the roster.
-        if (const auto listed = roster.find("主键", dw_6.at(partner, "主键")))
-            roster.set(*listed, "班级", vorq.txabj);
-        else
-            dw_6.set(partner, "班级", vorq.txabj);
+        const auto listed = roster.find("主键", dw_6.at(partner, "主键"));
+        listed ? move_student(roster, *listed, vorq.txabj) : move_student(dw_6, partner, vorq.txabj);
         send_roster(roster, batch);
-        dw_6.update();
     };
-    if (save_and_report(sqlca, write, {.success = "调班成功！", .failure = "调班失败！"})) return true;
-    roster.restore(roster_before);
-    dw_6.restore(class_before);
-    return false;
+    return change_and_report(sqlca, {&roster, &dw_6}, change, {.success = "调班成功！", .failure = "调班失败！"});
 }

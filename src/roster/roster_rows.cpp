@@ -24,13 +24,6 @@ void renew_taken_keys(Grid &roster) {
         if (roster.is_new(row) && roster.at(row, key).whole() <= stored) roster.set(row, key, ++last);
 }
 
-bool is_registered(const Batch &batch) {
-    return !sqlca
-                .select("SELECT 1 FROM new_bbdx WHERE n_dxm = ?1 UNION SELECT 1 FROM xkm_km WHERE x_dxm = ?1",
-                        {batch.name})
-                .empty();
-}
-
 } // namespace
 
 std::vector<RosterRow> rows_to_check(const Grid &roster) {
@@ -66,7 +59,7 @@ void fill_totals(Grid &roster, const Batch &batch) {
 }
 
 void send_roster(Grid &roster, const Batch &batch) {
-    if (!is_registered(batch)) throw Error("对象“" + batch.name + "”已被改名或删除。");
+    require_registered(batch);
     renew_taken_keys(roster);
     roster.update();
 }

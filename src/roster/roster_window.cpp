@@ -17,6 +17,7 @@ void tell(const RowFault &fault) {
 } // namespace
 
 w_drdc::w_drdc() : Window("编班界面", {4256, 2448}, Border::fixed) {
+    add_idle_controls();
     st_1.setAlignment(Qt::AlignCenter);
     st_3.setAlignment(Qt::AlignCenter);
     dw_1.highlight_chosen_rows();
@@ -25,6 +26,15 @@ w_drdc::w_drdc() : Window("编班界面", {4256, 2448}, Border::fixed) {
         if (const QString warning = field_warning(entry.column, entry.value, batch.name); !warning.isEmpty())
             notify("提示", warning);
     };
+}
+
+// No command has a use for these.
+void w_drdc::add_idle_controls() {
+    worker("cb_10", "确定");
+    unseen<QGroupBox>("gb_2");
+    for (const char *name : {"sle_1", "sle_2"}) unseen<Field>(name);
+    for (const char *name : {"st_2", "st_4", "st_5"}) unseen<Label>(name);
+    work_grid("dw_3").append();
 }
 
 void w_drdc::on_open() {
@@ -53,11 +63,9 @@ void w_drdc::export_template() const {
 
 void w_drdc::import_students() {
     const auto path = excel::connect() ? excel::choose_list() : std::nullopt;
-    if (!path) return;
+    const auto cells = path ? excel::read_list(*path, &st_1) : std::nullopt;
+    if (!cells) return;
     try {
-        const auto announced = st_1.announce("正在导入数据...");
-        const auto cells = excel::read_list(*path);
-        if (!cells) return;
         append_students(dw_1, read_students(*cells, batch));
     } catch (const DatabaseError &no_keys) {
         return warn("提示", "更新数据失败", no_keys.text());
@@ -66,7 +74,9 @@ void w_drdc::import_students() {
 }
 
 void w_drdc::add_student() {
-    dw_1.select(append_typed_student(dw_1, batch));
+    const int row = append_typed_student(dw_1, batch);
+    dw_1.highlight({row});
+    dw_1.focus_cell(row, "学号");
 }
 
 void w_drdc::sort_by_total() {

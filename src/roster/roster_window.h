@@ -10,6 +10,7 @@ public:
     w_drdc();
 
 private:
+    void add_idle_controls();
     void on_open() override;
     void on_close() override { desktop().close("w_kephxz"); }
 

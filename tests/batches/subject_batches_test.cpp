@@ -25,7 +25,6 @@ TEST_F(SubjectBatches, ANewBatchIsNamedTickedSavedAndHandedOver) {
     batches.click("cb_2");
     batches.click("cb_4");
     batches.type_cell("dw_2", 0, "x_dxm", "丙");
-    batches.click_cell("dw_2", 0);
     batches.click_cell("dw_3", 1);
     batches.click("cb_6");
     batches.click("cb_2"); // offers to save first

@@ -138,6 +138,15 @@ TEST(ExchangePass, KeepsHeadCountsNeverWidensAndEndsWhereTheSlowWayDoes) {
     EXPECT_GT(endless_without_the_rule, 0);
 }
 
+TEST(ExchangePass, EndsAmongCountlessExchangesThatChangeNothing) {
+    // Two classes share the highest average and two the lowest, a hundredth apart, which no exchange can narrow.
+    Students students;
+    for (int number = 1; number <= 4; ++number)
+        for (int i = 0; i < 100; ++i) students.push_back({number, boy_gender, 0, {i < 50 + number % 2 ? 61 : 60}});
+    std::ranges::shuffle(students, std::mt19937(1));
+    EXPECT_EQ(exchange_pass(students).accepted->width, 0.01);
+}
+
 TEST(SubjectPriority, CrossesGendersPrefersLaterClassesAndWantsANarrowerSpread) {
     Students tied = scoring({{1, 80}, {2, 80}, {3, 60}, {4, 60}, {5, 10}});
     const auto spread = balance_by_subjects(tied, {0}, 4).accepted;

@@ -53,7 +53,7 @@ TEST_F(Distribution, ARefusedWriteChangesNothing) {
 TEST_F(Distribution, AStudentWhoCannotBeDealtIsNotPassedOverInSilence) {
     add_students(*this, {"学号"}, {{5}});
     distribute("2");
-    EXPECT_EQ(boxes.back().reason, "注意：有1人的性别不是男或女，没有分配。");
+    EXPECT_EQ(boxes.back().reason, "注意：有1人的性别不是男或女，没有参加这次分配。");
     EXPECT_THAT(classes(), testing::AnyOf("9; 2; 1; 2; 1; ", "9; 1; 2; 1; 2; "));
 }
 

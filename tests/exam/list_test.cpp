@@ -115,6 +115,9 @@ TEST_F(ExamineeList, WithoutABatchNothingIsAdded) {
     list.click("cb_7");
     arrange("sle_1", "2");
     EXPECT_EQ(said(), "考试对象为空，不能添加，请输入考试对象 / 考试对象为空不能导入 / 请选择考场对象名！");
+    vorq.ksdx = "since renamed";
+    list.click("cb_1");
+    EXPECT_EQ(list.rows("dw_1"), "");
 }
 
 TEST_F(ExamineeList, TheRegisterOpensOnlyOnceChangesAreSavedOrGivenUp) {

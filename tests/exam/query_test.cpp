@@ -158,6 +158,17 @@ TEST_F(ArrangementQuery, WhatWasTypedIsSavedOnlyWithASuccessfulExchange) {
     EXPECT_EQ(places(), "己|2|2; 乙|1|2; 丙|2|1; 丁|1|1");
 }
 
+TEST_F(ArrangementQuery, TheExchangeStartsFromSeatsAndNamesAsTheyWereTyped) {
+    query.type_cell("dw_1", 1, "座号", "1");
+    query.type_cell("dw_1", 0, "姓名", "戊");
+    query.start_typing("dw_1", 0, "座号", "2");
+    query.click("cb_4");
+    exchange_with(0);
+    EXPECT_THAT(said(), HasSubstr("是否把1考场座号是2的同学与2考场座号是1的同学调换考场？"));
+    EXPECT_EQ(places(), "戊|2|1; 乙|1|1; 丙|1|2; 丁|2|2");
+    EXPECT_EQ(shown("dw_7"), "戊|2|1");
+}
+
 TEST_F(ArrangementQuery, TheWorkbookHasATotalSheetAndOneForEachRoom) {
     store("UPDATE exam SET 考试对象名 = '2026/2027期末', 考场号 = CASE 学号 WHEN 4 THEN NULL WHEN 3 THEN 3 ELSE 1 END "
           "WHERE 考试对象名 = '期末'");

@@ -93,12 +93,12 @@ TEST_F(Results, AGroupsRowAndColumnAreStoredTogether) {
     EXPECT_EQ(stored("SELECT mzmc FROM mzlist"), "汉族");
 
     store("DELETE FROM allnewinfo WHERE 民族 = '班级'");
-    std::vector<Record> groups;
+    std::vector<Record> groups = {{99, 1, "空族"}};
     for (int i = 0; i < 56; ++i) groups.push_back({i, 1, QString("第%1\"族").arg(i)});
     add_students(*this, {"学号", "班级", "民族"}, groups);
     results.click("cb_3");
     EXPECT_EQ(vorq.mzs, 57);
-    EXPECT_EQ(results.rows("dw_1", {"汉族", "第55\"族"}), "1|0; 2|1; 0|0");
+    EXPECT_EQ(results.rows("dw_1", {"汉族", "第55\"族", "空族"}), "1|0|0; 2|1|1; 0|0|1");
 }
 
 TEST_F(Results, TheWorkbookHoldsClassesStatisticsAndAllStudents) {

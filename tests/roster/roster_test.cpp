@@ -147,7 +147,9 @@ TEST_F(Roster, StaysWithItsBatchAndRefusesToSaveOnceThatIsGone) {
     store("UPDATE xkm_km SET x_dxm = '改名' WHERE x_dxm = '高一'");
     type_student("10");
     roster.click("cb_5");
-    EXPECT_EQ(said(), "存盘成功！ / 存盘失败！");
+    store("UPDATE new_bbdx SET n_dxm = '高一' WHERE n_dxm = '高二'"); // another batch takes the name
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘失败！ / 存盘失败！");
 }
 
 TEST_F(Roster, ASubjectWithoutAColumnIsReportedAtOpening) {
@@ -199,6 +201,14 @@ TEST_F(Roster, TwoStudentsExchangeClassesOrNeitherDoes) {
     said();
     roster.click("cb_14");
     EXPECT_EQ(said(), "请选择与之调班同学！") << "the last partner is not remembered";
+}
+
+TEST_F(Roster, TheExchangeRefusesAStudentWhoHasBeenMovedElsewhere) {
+    store("UPDATE allnewinfo SET 班级 = 3 - 班级 WHERE 姓名 IN ('张三', '李四')");
+    begin_exchange(0, 0);
+    roster.click("cb_14");
+    EXPECT_THAT(said(), testing::EndsWith("调班失败！"));
+    EXPECT_EQ(classes(), "1; 2; 1; 2");
 }
 
 TEST_F(Roster, TheExchangeFindsAPartnerWhomAQueryLeftOutOrWhoseNumberRepeats) {

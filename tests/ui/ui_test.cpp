@@ -56,13 +56,26 @@ TEST_F(Ui, KeysEditCellsAndHandlersRunOncePerEdit) {
     EXPECT_EQ(window.focusWidget(), &second);
 }
 
-TEST_F(Ui, AnInputMethodTypesIntoACell) {
-    ui.click_cell("dw_1", 1, "name");
-    QInputMethodEvent composing("zhang", {}), composed;
-    composed.setCommitString("张");
-    for (QInputMethodEvent *event : {&composing, &composed}) QApplication::sendEvent(window.focusWidget(), event);
+TEST_F(Ui, AnInputMethodTypesIntoACellAndAWordGivenUpChangesNothing) {
+    const auto compose = [this](const QString &preedit, const QString &commit) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QApplication::sendEvent(window.focusWidget(), &event);
+    };
+    ui.click_cell("dw_1", 0, "name");
+    compose("zhang", "");
+    compose("", "张");
+    compose("san", "");
+    compose("", "三");
     ui.press(Qt::Key_Return);
-    EXPECT_EQ(log, "name=张 ");
+    compose("", "李四"); // composed in a pop-up of the input method's own
+    ui.press(Qt::Key_Tab);
+    compose("z", "");
+    compose("", "");
+    ui.press(Qt::Key_Up);
+    ui.press(Qt::Key_Space);
+    ui.press(Qt::Key_Return);
+    EXPECT_EQ(ui.rows("dw_1"), "1|张三|60; 2|李四|90");
 }
 
 TEST_F(Ui, TextStillBeingTypedLandsInItsOwnRowWhenTheRowsMove) {

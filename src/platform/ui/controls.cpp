@@ -38,17 +38,22 @@ Label::Label(const QString &text, QWidget *parent) : QLabel(text, parent) {
     setAutoFillBackground(true);
 }
 
-QScopeGuard<Handler> Label::announce(const QString &text) {
-    setText(text);
-    repaint();
+Announcement::Announcement(Label *status, const QString &text) : status(status) {
+    if (!status) return;
+    status->setText(text);
+    status->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return QScopeGuard<Handler>([this] { clear(); });
+}
+
+Announcement::~Announcement() {
+    if (status) status->clear();
 }
 
 void DropDown::offer(const QStringList &entries) {
+    const QString chosen = currentText();
     clear();
     addItems(entries);
-    setCurrentIndex(-1);
+    setCurrentIndex(chosen.isEmpty() ? -1 : findText(chosen));
 }
 
 void DropDown::choose(const QString &text) {

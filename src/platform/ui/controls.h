@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 class Button : public QPushButton {
 public:
@@ -42,9 +41,18 @@ public:
 class Label : public QLabel {
 public:
     Label(const QString &text, QWidget *parent);
+};
 
-    // Paints the text before the work that it announces, and clears it when the result goes out of scope.
-    [[nodiscard]] QScopeGuard<Handler> announce(const QString &text);
+// A status text that is painted before the work that it announces, and stands until the end of the scope.
+class Announcement {
+public:
+    // A window without a status line passes none.
+    Announcement(Label *status, const QString &text);
+    Announcement(const Announcement &) = delete;
+    ~Announcement();
+
+private:
+    Label *status;
 };
 
 // A list to choose from that starts with nothing chosen.
@@ -52,6 +60,7 @@ class DropDown : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // The choice stays if it is still on offer.
     void offer(const QStringList &entries);
     // A text that is not on offer is shown all the same.
     void choose(const QString &text);

@@ -133,12 +133,14 @@ void GridTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint)
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void GridTable::follow_cursor(int row) {
+    const QScopedValueRollback quiet(following, true);
+    grid.set_current(row);
+}
+
 void GridTable::choose_row(int row) {
     if (row >= grid.count()) return;
-    {
-        const QScopedValueRollback quiet(following, true);
-        grid.set_current(row);
-    }
+    follow_cursor(row);
     if (grid.on_row_chosen) run_step([&] { grid.on_row_chosen(row); });
 }
 
@@ -180,19 +182,34 @@ bool GridTable::event(QEvent *event) {
 
 void GridTable::keyPressEvent(QKeyEvent *event) {
     const QModelIndex cursor = currentIndex();
-    if (event->key() == Qt::Key_Space && cursor.isValid() && !takes_input(cursor.column()))
-        choose_row(cursor.row());
-    else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
-        start_empty_editor();
-    else
-        QTableView::keyPressEvent(event);
+    const bool is_space = event->key() == Qt::Key_Space && cursor.isValid();
+    if (is_space && !takes_input(cursor.column())) return choose_row(cursor.row());
+    if (is_space && open_editor()) return; // without typing the blank, which would wipe the cell
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) return type_over({});
+    QTableView::keyPressEvent(event);
 }
 
-void GridTable::start_empty_editor() {
+// Only the first word of a cell comes here; after it the editor has the focus.
+void GridTable::inputMethodEvent(QInputMethodEvent *event) {
+    const bool is_composed = event->preeditString().isEmpty();
+    const QString word = event->commitString();
+    // Qt would drop a word that was composed in a pop-up of the input method's own.
+    if (is_composed && !word.isEmpty() && !delegate.editing.editor) return type_over(word);
+    QTableView::inputMethodEvent(event);
+    if (is_composed && word.isEmpty()) cancel_editing(); // given up, after the composing had wiped the editor
+}
+
+// Nothing for a cell that takes no text.
+QLineEdit *GridTable::open_editor() {
     edit(currentIndex(), AllEditTriggers, nullptr);
-    if (!delegate.editing.editor) return;
-    delegate.editing.editor->clear();
-    delegate.editing.editor->setModified(true);
+    return delegate.editing.editor;
+}
+
+void GridTable::type_over(const QString &text) {
+    QLineEdit *editor = open_editor();
+    if (!editor) return;
+    editor->setText(text);
+    editor->setModified(true);
 }
 
 void GridTable::mousePressEvent(QMouseEvent *event) {
@@ -212,5 +229,7 @@ void GridTable::focusInEvent(QFocusEvent *event) {
 
 void GridTable::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
     QTableView::currentChanged(current, previous);
-    if (!following && current.isValid() && currentIndex().row() != grid.current()) choose_row(currentIndex().row());
+    const int row = currentIndex().row();
+    if (following || row < 0 || row == grid.current()) return;
+    grid.keys_choose_rows ? choose_row(row) : follow_cursor(row);
 }

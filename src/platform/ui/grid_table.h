@@ -25,10 +25,12 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 private:
-    void start_empty_editor();
+    QLineEdit *open_editor();
+    void type_over(const QString &text);
     void cancel_editing();
     void place_cursor(int column);
     void widen_columns();
+    void follow_cursor(int row);
     void choose_row(int row);
     bool takes_input(int column) const;
     bool handle_key(const QKeyEvent &key);
@@ -36,6 +38,7 @@ private:
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *) override {} // dragging selects nothing
     void focusInEvent(QFocusEvent *event) override;

@@ -26,6 +26,7 @@ public:
     std::function<QString(const QString &)> type_hint; // by column: what to say about a text that is not of its type
     // A row was clicked, or reached with the keyboard.
     std::function<void(int row)> on_row_chosen;
+    bool keys_choose_rows = true;
 
     void highlight_chosen_rows();
     // Makes the row the current and the only highlighted one.

@@ -20,3 +20,16 @@ bool save_and_report(Database &database, const Handler &write, const SaveTexts &
     warn(texts.title, texts.success);
     return true;
 }
+
+bool change_and_report(Database &database, std::initializer_list<Grid *> grids, const Handler &change,
+                       const SaveTexts &texts) {
+    std::vector<std::pair<Grid *, Grid::State>> before;
+    for (Grid *grid : grids) before.emplace_back(grid, grid->snapshot());
+    const auto write = [&] {
+        change();
+        for (Grid *grid : grids) grid->update();
+    };
+    if (save_and_report(database, write, texts)) return true;
+    for (auto &[grid, state] : before) grid->restore(std::move(state));
+    return false;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/grid/grid.h"
 #include "platform/ui/commands.h"
 
 struct SaveTexts {
@@ -14,3 +14,6 @@ struct SaveTexts {
 bool commit_or_report(Database &database, const Handler &write, const SaveTexts &texts = {});
 // The same, and tells of the success once it is on disk.
 bool save_and_report(Database &database, const Handler &write, const SaveTexts &texts = {});
+// The same for a change that the program makes in these grids: they are sent after it, and put back after a failure.
+bool change_and_report(Database &database, std::initializer_list<Grid *> grids, const Handler &change,
+                       const SaveTexts &texts);

@@ -46,7 +46,7 @@ void Window::bring_forward() {
 
 void Window::follow_focus(QWidget *focused) {
     if (!is_open || !isAncestorOf(focused) || focused == last_focused) return;
-    // Posted, so that a box of the handler does not come between the press and the release of a click.
+    // Posted: a box shown in the middle of a focus change would leave the clicked button stuck down.
     if (auto *left = dynamic_cast<Field *>(last_focused.data()); left && left->on_leave) post(left->on_leave);
     last_focused = focused;
     if (auto *entered = dynamic_cast<Field *>(focused); entered && entered->on_enter) run_step(entered->on_enter);
