@@ -8,15 +8,15 @@ namespace {
 
 struct SheetColumn {
     QString field;
-    QString note; // follows the field's name in the heading
+    QString heading = field;
 };
 
 // The subjects follow.
 const SheetColumn sheet_columns[] = {
-    {"学号", "*"}, {"姓名", "*"}, {"性别", "*"},      {"出生年月", "(格式:yyyy/mm/dd 年/月/日)"},
-    {"家庭地址"},  {"监护人"},    {"监护人联系方式"}, {"民族"},
-    {"政治面貌"},  {"籍贯"},      {"是否走读"},       {"来源学校"},
-    {"班级"},      {"总分"},
+    {"学号", "学号*"}, {"姓名", "姓名*"}, {"性别", "性别*"},  {"出生年月", "出生年月(格式:yyyy/mm/dd 年/月/日)"},
+    {"家庭地址"},      {"监护人"},        {"监护人联系方式"}, {"民族"},
+    {"政治面貌"},      {"籍贯"},          {"是否走读"},       {"来源学校"},
+    {"班级"},          {"总分"},
 };
 
 bool ends_list(const Value &first_cell) {
@@ -27,7 +27,7 @@ bool ends_list(const Value &first_cell) {
 
 QStringList roster_headings(const Batch &batch) {
     QStringList headings;
-    for (const auto &[field, note] : sheet_columns) headings += field + note;
+    for (const SheetColumn &column : sheet_columns) headings += column.heading;
     return headings + batch.subjects;
 }
 

@@ -78,6 +78,11 @@ TEST_F(Register, RefusedNamesLeaveOneBatchSelected) {
     batches.click("cb_1");
     batches.click("cb_7");
     EXPECT_EQ(said(), "请输入新建对象名！");
+    batches.click("cb_11");
+    batches.click("cb_1");
+    EXPECT_EQ(batches.text("sle_1"), "请输入新的对象名");
+    batches.press(Qt::Key_Tab); // goes on from the button, although that is disabled now
+    EXPECT_EQ(batches.text("sle_1"), "");
     batches.type("sle_1", QString(26, u'长'));
     batches.click("cb_7");
     EXPECT_EQ(said(), "对象名只能在25个汉字以内！");

@@ -196,7 +196,7 @@ void Grid::sort(const QString &order) {
     accept_text();
     set_sort(order);
     arrange(sorted_order());
-    changed(Change::cursor);
+    changed(Change::order);
 }
 
 std::vector<int> Grid::sorted_order() const {

@@ -105,7 +105,7 @@ public:
     virtual bool accept_text() { return true; }
 
 protected:
-    enum class Change { columns, rows, cells, cursor, highlight };
+    enum class Change { columns, rows, order, cells, cursor, highlight };
     virtual void changed(Change) {}
     virtual void point_at(int row, int column);
 

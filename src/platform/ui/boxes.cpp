@@ -8,12 +8,17 @@
 
 namespace {
 
+constexpr int detail_width = 320; // Qt would squeeze it to the width of the short text above
+
 // Only a question has a default, and with it a Cancel button. True for OK.
 bool show_box(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &detail,
               std::optional<Default> question = {}) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setInformativeText(detail);
-    for (QLabel *label : box.findChildren<QLabel *>()) label->setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        if (!detail.isEmpty() && label->text() == detail) label->setMinimumWidth(detail_width);
+    }
     box.button(QMessageBox::Ok)->setText("确定");
     if (question) {
         box.addButton(QMessageBox::Cancel)->setText("取消");
@@ -26,6 +31,7 @@ class FileDialog : public QFileDialog {
 public:
     explicit FileDialog(const QString &title) : QFileDialog(QApplication::activeWindow(), title, QDir::currentPath()) {
         setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        setViewMode(List); // the details are partly in English
     }
 
     std::optional<QString> choose() {

@@ -74,6 +74,7 @@ void GridView::changed(Change change) {
     switch (change) {
     case Change::columns: return table->show_columns();
     case Change::rows: return table->show_rows();
+    case Change::order: return table->scrollToTop();
     case Change::cells: return table->show_cells();
     case Change::cursor: return table->show_cursor(table->currentIndex().column());
     case Change::highlight: return table->show_highlights();

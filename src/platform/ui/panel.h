@@ -36,6 +36,7 @@ public:
         return control;
     }
 
+    // A grid that has no widget cannot be found among the children, so test drivers ask here.
     Grid &find_grid(const QString &name) const { return *grids.at(name); }
 
 private:

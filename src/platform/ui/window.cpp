@@ -49,6 +49,7 @@ void Window::follow_focus(QWidget *focused) {
     // Posted: a box shown in the middle of a focus change would leave the clicked button stuck down.
     if (auto *left = dynamic_cast<Field *>(last_focused.data()); left && left->on_leave) post(left->on_leave);
     last_focused = focused;
+    if (focused != this) tab_origin = focused;
     if (auto *entered = dynamic_cast<Field *>(focused); entered && entered->on_enter) run_step(entered->on_enter);
 }
 
@@ -60,7 +61,8 @@ bool Window::focusNextPrevChild(bool forward) {
     const auto next = [forward](const QWidget *from) {
         return forward ? from->nextInFocusChain() : from->previousInFocusChain();
     };
-    const QWidget *start = focusWidget() ? focusWidget() : this;
+    const QWidget *start = focusWidget() == this ? tab_origin.data() : focusWidget();
+    if (!start) start = this;
     for (QWidget *control = next(start); control != start; control = next(control)) {
         const bool takes_tab = (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
         if (!takes_tab || !control->isVisible() || !control->isEnabled() || is_covered(*control)) continue;

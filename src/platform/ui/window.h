@@ -44,4 +44,5 @@ private:
 
     bool is_open = false;
     QPointer<QWidget> last_focused;
+    QPointer<QWidget> tab_origin; // the control that had the focus last, even if it has been hidden or disabled since
 };
