@@ -70,7 +70,7 @@ class Window:
 
     def save_picture(self, path):
         time.sleep(0.3)
-        subprocess.run(["import", "-frame", "-window", self.id, "-strip", "+dither", "-colors", "256", path], check=True)
+        subprocess.run(["import", "-frame", "-window", self.id, "-strip", "+dither", "-colors", "256", "-depth", "8", path], check=True)
 
 
 def confirm(title):
