@@ -11,10 +11,6 @@ const QStringList personal_columns = {"学号",     "姓名",     "班级",     
                                       "政治面貌", "出生年月", "家庭地址", "监护人", "监护人联系方式",
                                       "籍贯",     "是否走读", "来源学校"};
 
-QString chosen_order() {
-    return vorq.dcflag == 1 ? "总分 D" : "学号 A";
-}
-
 } // namespace
 
 Batch Reports::read_subjects() {
@@ -23,20 +19,16 @@ Batch Reports::read_subjects() {
     return batch;
 }
 
-bool Reports::list_students(Grid &target, const StudentFilter &filter, const QString &sort) {
+bool Reports::list_students(const StudentFilter &filter, const QString &sort) {
     const Batch batch = read_subjects();
     const QStringList columns = personal_columns + QStringList{"总分"} + batch.subjects;
-    return build_student_list(target, batch, {.columns = columns_named(columns), .sort = sort}, filter);
+    return build_student_list(shown, batch, {.columns = columns_named(columns), .sort = sort}, filter);
 }
 
 bool Reports::show_students() {
-    if (!list_students(shown, {}, chosen_order())) return false;
+    if (!list_students({}, vorq.dcflag == 1 ? "总分 D" : "学号 A")) return false;
     shown.freeze_first_column();
     return true;
-}
-
-const Grid *Reports::read_students() {
-    return list_students(dw_8, {}, chosen_order()) ? &dw_8 : nullptr;
 }
 
 bool Reports::show_students_by_class() {
@@ -46,7 +38,7 @@ bool Reports::show_students_by_class() {
 }
 
 bool Reports::show_matching_students() {
-    return list_students(shown, student_query(), "学号 A");
+    return list_students(student_query(), "学号 A");
 }
 
 bool Reports::show_balance() {

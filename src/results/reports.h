@@ -24,12 +24,10 @@ public:
     bool show_ethnic_groups();
     void fill_aggregates();
 
-    // The rows of show_students, in a grid that nobody sees.
-    const Grid *read_students();
     const Grid &grid() const { return shown; }
 
 private:
-    bool list_students(Grid &target, const StudentFilter &filter, const QString &sort);
+    bool list_students(const StudentFilter &filter, const QString &sort);
     bool note_ethnic_groups(const std::vector<mzstru> &groups);
     bool build_ethnicity_grid(const QStringList &groups);
 
@@ -40,6 +38,5 @@ private:
     Grid &dw_3 = window.work_grid("dw_3", d_mznew()); // the groups met so far
     Grid &dw_4 = window.work_grid("dw_4");            // the classes' aggregates
     Grid &dw_7 = window.work_grid("dw_7", d_kmxz());  // the batch's subject rows
-    Grid &dw_8 = window.work_grid("dw_8");            // the students of the class sheets
     Field &sle_1 = window.unseen<Field>("sle_1");     // the query behind the ethnicity statistics
 };

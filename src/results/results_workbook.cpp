@@ -7,41 +7,25 @@ namespace {
 
 constexpr int heading_row = 2;
 
-workbook::Sheet &add_sheet(workbook::Book &book, const QString &name, const QString &title, QStringList headings,
-                           const Grid &grid) {
-    workbook::Sheet &sheet = book.add_sheet(name);
+void write_head(workbook::Sheet &sheet, const QString &title, QStringList headings, const Grid &grid) {
     sheet.set(1, 1, title);
     for (const Column &column : grid.columns()) headings += column.name;
     excel::write_row(sheet, heading_row, headings);
-    return sheet;
 }
 
-void add_student_sheet(workbook::Book &book, const QString &name, const QString &title, const Grid &students,
-                       const auto &rows) {
-    workbook::Sheet &sheet = add_sheet(book, name, title, {"序号"}, students);
+void write_students(workbook::Sheet &sheet, const QString &title, const Grid &students, const auto &rows) {
+    write_head(sheet, title, {"序号"}, students);
     for (int serial = 0; const int row : rows) {
         ++serial;
         excel::write_row(sheet, heading_row + serial, Record{serial} + students.record(row));
     }
 }
 
-// Each sheet goes in front of the one before, so the last class comes first.
-bool add_class_sheets(workbook::Book &book, const Grid *students) {
-    if (!students) return false;
-    std::map<Value, std::vector<int>, std::greater<>> classes;
-    const int class_column = students->position("班级");
-    for (const int row : students->rows())
-        if (const Value &number = students->at(row, class_column); !number.is_null()) classes[number].push_back(row);
-    for (const auto &[number, rows] : classes)
-        add_student_sheet(book, number.text() + "班", number.text() + "班", *students, rows);
-    return true;
-}
-
 enum class Numbers { as_numbers, as_text };
 
-void add_statistics_sheet(workbook::Book &book, const QString &name, const QString &title, const Grid &statistics,
-                          Numbers written = Numbers::as_numbers) {
-    workbook::Sheet &sheet = add_sheet(book, name, title, {}, statistics);
+void write_statistics(workbook::Sheet &sheet, const QString &title, const Grid &statistics,
+                      Numbers written = Numbers::as_numbers) {
+    write_head(sheet, title, {}, statistics);
     for (const int row : statistics.rows()) {
         Record values = statistics.record(row);
         for (Value &value : values)
@@ -50,16 +34,42 @@ void add_statistics_sheet(workbook::Book &book, const QString &name, const QStri
     }
 }
 
+// They take their place among the sheets first and are filled last, from the one reading of all students.
+class ClassSheets {
+public:
+    // Each sheet goes in front of the one before, so the last class comes first.
+    ClassSheets(workbook::Book &book, const Record &classes) {
+        for (const Value &number : classes | std::views::reverse)
+            if (!number.is_null()) sheets[number] = &book.add_sheet(name(number));
+    }
+
+    void fill(const Grid &students) const {
+        std::map<Value, std::vector<int>> members;
+        for (const int row : students.rows()) members[students.at(row, "班级")].push_back(row);
+        members.erase(Value());
+        if (!std::ranges::equal(members | std::views::keys, sheets | std::views::keys))
+            throw Error("班级在导出时被别处修改了，请重新导出。");
+        for (const auto &[number, rows] : members) write_students(*sheets.at(number), name(number), students, rows);
+    }
+
+private:
+    static QString name(const Value &number) { return number.text() + "班"; }
+
+    std::map<Value, workbook::Sheet *> sheets;
+};
+
 bool fill(workbook::Book &book, Reports &reports) {
     const Grid &shown = reports.grid();
-    if (!add_class_sheets(book, reports.read_students()) || !reports.show_ethnic_groups()) return false;
-    add_statistics_sheet(book, "民族统计", "民族统计", shown, Numbers::as_text);
+    if (!reports.show_ethnic_groups()) return false;
+    const ClassSheets class_sheets(book, shown.values("班级"));
+    write_statistics(book.add_sheet("民族统计"), "民族统计", shown, Numbers::as_text);
     if (!reports.show_political_statuses()) return false;
-    add_statistics_sheet(book, "政貌统计", vorq.dxm + "政貌统计", shown);
+    write_statistics(book.add_sheet("政貌统计"), vorq.dxm + "政貌统计", shown);
     if (!reports.show_balance()) return false;
-    add_statistics_sheet(book, "平衡统计", vorq.dxm + "统计结果", shown);
+    write_statistics(book.add_sheet("平衡统计"), vorq.dxm + "统计结果", shown);
     if (!reports.show_students()) return false;
-    add_student_sheet(book, "学生列表", "总信息list", shown, shown.rows());
+    write_students(book.add_sheet("学生列表"), "总信息list", shown, shown.rows());
+    class_sheets.fill(shown);
     return true;
 }
 

@@ -60,7 +60,8 @@ struct Database::Connection {
     SQLite::Database file;
     std::unordered_map<QString, SQLite::Statement> statements;
 
-    explicit Connection(const QString &path) : file(path.toStdString(), SQLite::OPEN_READWRITE, busy_timeout_ms) {
+    explicit Connection(const QString &path)
+        : file(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busy_timeout_ms) {
         // Otherwise a quoted name that is no column reads as a text.
         sqlite3_db_config(file.getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(file.getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
