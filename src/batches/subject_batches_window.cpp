@@ -57,8 +57,7 @@ void w_xkm::new_batch() {
         return;
     }
     list_all();
-    dw_2.set_current(dw_2.insert(0, {Value(), vorq.ls_date}));
-    dw_2.widget().setFocus();
+    dw_2.focus_cell(dw_2.insert(0, {Value(), vorq.ls_date}), "x_dxm");
 }
 
 void w_xkm::delete_batch() {

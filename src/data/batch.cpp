@@ -16,9 +16,8 @@ Value stored_stamp(const QString &name) {
 
 Batch batch_from(const QString &name, const Grid &subject_rows) {
     constexpr int most_subjects = 50;
-    Batch batch{name};
-    for (const Value &subject : subject_rows.values("x_kmnew"))
-        if (!subject.is_empty()) batch.subjects += subject.text();
+    Batch batch{name, subject_rows.texts("x_kmnew")};
+    batch.subjects.removeAll(QString());
     if (batch.subjects.size() > most_subjects)
         throw Error(QString("一个对象最多只能选择%1个科目，请减少科目！").arg(most_subjects));
     return batch;

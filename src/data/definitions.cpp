@@ -22,7 +22,5 @@ QStringList batch_names() {
     Grid batches(sqlca, d_newdxm());
     batches.set_sort({});
     batches.retrieve();
-    QStringList names;
-    for (const Value &name : batches.values("n_dxm")) names += name.text();
-    return names;
+    return batches.texts("n_dxm");
 }

@@ -60,6 +60,10 @@ Definition student_definition(const Batch &batch, const QString &sort) {
             .editable = true};
 }
 
+int first_subject_column() {
+    return static_cast<int>(fixed_student_columns().size()) + 1;
+}
+
 bool build_student_grid(Grid &grid, const Batch &batch, const StudentFilter &filter, const QString &sort) {
     return build_student_list(grid, batch, student_definition(batch, sort), filter);
 }

@@ -31,4 +31,6 @@ bool build_student_list(Grid &grid, const Batch &batch, Definition definition, c
 
 // The student grid: the fixed columns and then the batch's scores, all editable and written back.
 Definition student_definition(const Batch &batch, const QString &sort = {});
+// Where its first score stands, counted from 1 as phkm and maxkmmc do.
+int first_subject_column();
 bool build_student_grid(Grid &grid, const Batch &batch, const StudentFilter &filter = {}, const QString &sort = {});

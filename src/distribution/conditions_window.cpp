@@ -1,6 +1,6 @@
 #include "distribution/conditions_window.h"
 
-#include "data/schema.h"
+#include "data/student_grid.h"
 #include "data/variables.h"
 #include "distribution/dealing.h"
 #include "platform/value/text.h"
@@ -39,9 +39,8 @@ void w_kephxz::confirm() {
 }
 
 void w_kephxz::note_balance_subjects() const {
-    const int fixed_columns = static_cast<int>(fixed_student_columns().size());
     vorq.phkm.clear();
     for (const int row : dw_1.rows())
-        if (dw_1.at(row, "x_xh").whole() >= 0) vorq.phkm.push_back(fixed_columns + row + 1);
+        if (dw_1.at(row, "x_xh").whole() >= 0) vorq.phkm.push_back(first_subject_column() + row);
     vorq.phkms = static_cast<int>(vorq.phkm.size());
 }

@@ -1,6 +1,5 @@
 #include "distribution/workers.h"
 
-#include "data/schema.h"
 #include "data/variables.h"
 #include "distribution/dealing.h"
 #include "distribution/statistics_grids.h"
@@ -42,17 +41,17 @@ void DistributionWorkers::distribute() {
 }
 
 bool DistributionWorkers::balance() {
-    const int first_subject_column = static_cast<int>(fixed_student_columns().size()) + 1;
+    const int first_column = first_subject_column();
     std::vector<int> subjects;
     for (const int column : vorq.phkm)
-        if (column - first_subject_column < batch.subjects.size()) subjects.push_back(column - first_subject_column);
+        if (column - first_column < batch.subjects.size()) subjects.push_back(column - first_column);
 
     return reassign([&](std::vector<Student> &students) {
         const auto [accepted, last] = balance_by_subjects(students, subjects, vorq.bs);
         vorq.sex = "%";
         vorq.sortbj = vorq.bs;
         if (accepted) vorq.gfb = accepted->high, vorq.dfb = accepted->low;
-        if (last) vorq.maxbj = last->high, vorq.minbj = last->low, vorq.maxkmmc = first_subject_column + last->subject;
+        if (last) vorq.maxbj = last->high, vorq.minbj = last->low, vorq.maxkmmc = first_column + last->subject;
     });
 }
 

@@ -17,7 +17,7 @@ void write_sheet(workbook::Sheet &sheet, const QString &title, const Grid &exami
 
 // Sets maxkch to the batch's last room, and says why the rooms up to it can have no sheets.
 std::optional<QString> count_rooms(const QString &batch) {
-    vorq.maxkch = sqlca.select_value("SELECT max(考场号) FROM exam WHERE 考试对象名 = ?", {batch}).whole().value_or(0);
+    vorq.maxkch = sqlca.select_value("SELECT max(考场号) FROM exam WHERE 考试对象名 = ?", {batch}).whole_or_zero();
     if (vorq.maxkch < 1) return "考试对象中没有考场或考场没设置!";
     if (vorq.maxkch >= workbook::max_sheets) return QString("考场号%1过大，不能导出!").arg(vorq.maxkch);
     return {};

@@ -13,9 +13,7 @@ w_examobjquery::w_examobjquery(Panel &window, const QString &name, Place place)
 void w_examobjquery::start_with(const QString &batch) {
     Grid stored(sqlca, d_newksdx());
     stored.retrieve();
-    QStringList names;
-    for (const Value &name : stored.values("exam_dxm")) names += name.text();
-    batches.offer(names);
+    batches.offer(stored.texts("exam_dxm"));
     batches.choose(batch);
 }
 

@@ -49,7 +49,7 @@ void w_exam::open_register() {
 
 void w_exam::insert_row() {
     // After a rename, ksdx still holds the old name.
-    const bool is_registered = !sqlca.select("SELECT 1 FROM exam_dxm WHERE exam_dxm = ?", {vorq.ksdx}).empty();
+    const bool is_registered = sqlca.finds_row("SELECT 1 FROM exam_dxm WHERE exam_dxm = ?", {vorq.ksdx});
     if (vorq.ksdx.isEmpty() || !is_registered) return notify("提示", "考试对象为空，不能添加，请输入考试对象");
     const int row = dw_1.append();
     dw_1.set(row, "考试对象名", vorq.ksdx);

@@ -86,18 +86,16 @@ void w_newksdx::save() {
 Destinations w_newksdx::destinations() const {
     Grid populated(sqlca, d_examobject());
     populated.retrieve();
-    QStringList carried_names;
-    for (const Value &name : populated.values("考试对象名"))
-        if (!name.is_empty() && dw_3.find("exam_dxm", name)) carried_names += name.text();
+    QStringList carried_names = populated.texts("考试对象名");
+    carried_names.removeAll(QString());
 
     std::vector<BatchName> remaining;
     for (const int row : dw_1.rows())
         remaining.push_back({dw_1.stored(row, "exam_dxm").text(), dw_1.text(row, "exam_dxm")});
-    Destinations found = find_destinations(carried_names, remaining);
-    // Examinees whose name no batch has stay where they are, and no batch's examinees may join them.
-    for (const Value &name : populated.values("考试对象名"))
-        if (!name.is_empty()) found.emplace(name.text(), name.text());
-    return found;
+    // Examinees whose name no batch has count as a batch that keeps it: they stay, and no others may join them.
+    for (const QString &name : carried_names)
+        if (!dw_3.find("exam_dxm", name)) remaining.push_back({name, name});
+    return find_destinations(carried_names, remaining);
 }
 
 } // namespace exam

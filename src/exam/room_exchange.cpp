@@ -7,10 +7,6 @@
 namespace exam {
 namespace {
 
-qint64 whole_or_zero(const Value &value) {
-    return value.whole().value_or(0);
-}
-
 QString place_text(const StoredExaminee &examinee) {
     return examinee.room.text() + "考场座号是" + examinee.seat.text();
 }
@@ -33,15 +29,15 @@ RoomExchange::RoomExchange(Panel &window, ArrangementLists &lists, const Group &
 void RoomExchange::pick_first(GridView &list, int row) {
     vorq.first_picked = identity_of(list, row);
     vorq.dhckjrow = row + 1;
-    vorq.dhkcjkch = whole_or_zero(list.at(row, "考场号"));
-    vorq.dhkcjzh = whole_or_zero(list.at(row, "座号"));
-    vorq.ksresxh = whole_or_zero(list.at(row, "学号"));
+    vorq.dhkcjkch = list.at(row, "考场号").whole_or_zero();
+    vorq.dhkcjzh = list.at(row, "座号").whole_or_zero();
+    vorq.ksresxh = list.at(row, "学号").whole_or_zero();
     list.highlight({row});
 }
 
 void RoomExchange::pick_second(int row) {
-    vorq.dhkcykch = whole_or_zero(dw_6.at(row, "考场号"));
-    vorq.dhkcyzh = whole_or_zero(dw_6.at(row, "座号"));
+    vorq.dhkcykch = dw_6.at(row, "考场号").whole_or_zero();
+    vorq.dhkcyzh = dw_6.at(row, "座号").whole_or_zero();
     dw_6.highlight({row});
 }
 
@@ -85,8 +81,8 @@ void RoomExchange::enter() {
 }
 
 void RoomExchange::show_choices_for(const StoredExaminee &first) {
-    vorq.dhkcjkch = whole_or_zero(first.room);
-    vorq.dhkcjzh = whole_or_zero(first.seat);
+    vorq.dhkcjkch = first.room.whole_or_zero();
+    vorq.dhkcjzh = first.seat.whole_or_zero();
     dw_5.retrieve({vorq.ksdx, vorq.dhkcjkch});
     dw_7.retrieve({vorq.ksdx, first.student_number});
 }

@@ -76,7 +76,7 @@ bool fill(workbook::Book &book, Reports &reports) {
 bool is_wanted() {
     if (vorq.dxm.isEmpty())
         notify("提示", "请选择需要导出excel的对象！");
-    else if (sqlca.select_value("SELECT count(*) FROM allnewinfo WHERE 对象名 = ?", {vorq.dxm}) == 0)
+    else if (!sqlca.finds_row("SELECT 1 FROM allnewinfo WHERE 对象名 = ? LIMIT 1", {vorq.dxm}))
         notify("提示", "所选对象没数据！");
     else
         return ask("提示", "是否导出" + vorq.dxm + "全部信息到excel？", Default::ok);

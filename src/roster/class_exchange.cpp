@@ -86,7 +86,7 @@ void ClassExchange::choose_class(int row) {
 
 void ClassExchange::choose_partner(int row) {
     dw_6.highlight({row});
-    vorq.dhxh = dw_6.at(row, "学号").whole().value_or(0);
+    vorq.dhxh = dw_6.at(row, "学号").whole_or_zero();
 }
 
 void ClassExchange::confirm() {
@@ -95,7 +95,7 @@ void ClassExchange::confirm() {
     // The mover can stand in the list too, while a new class typed into the roster is unsaved.
     if (dw_6.highlighted().empty() || dw_6.at(partner, "主键") == roster.at(mover, "主键"))
         return notify("提示", "请选择与之调班同学！");
-    vorq.txbbj = dw_6.at(partner, "班级").whole().value_or(0);
+    vorq.txbbj = dw_6.at(partner, "班级").whole_or_zero();
     const QString both = described(vorq.txabj, roster, mover) + "与" + described(vorq.txbbj, dw_6, partner);
     if (ask("提示", "是否确定对" + both + "互换？", Default::ok) && exchange(mover, partner)) leave();
 }

@@ -6,12 +6,12 @@
 namespace {
 
 qint64 largest_stored_key() {
-    return sqlca.select_value("SELECT max(主键) FROM allnewinfo").whole().value_or(0);
+    return sqlca.select_value("SELECT max(主键) FROM allnewinfo").whole_or_zero();
 }
 
 qint64 largest_key_in(const Grid &roster) {
     qint64 largest = 0;
-    for (const Value &key : roster.values("主键")) largest = std::max(largest, key.whole().value_or(0));
+    for (const Value &key : roster.values("主键")) largest = std::max(largest, key.whole_or_zero());
     return largest;
 }
 

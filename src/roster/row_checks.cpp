@@ -34,7 +34,7 @@ public:
     }
 
     Fault number(int row) const {
-        if (rows[row].number.whole().value_or(0) != 0) return {};
+        if (rows[row].number.whole_or_zero() != 0) return {};
         return about_keys("行学号为空，请校正！", {row});
     }
 

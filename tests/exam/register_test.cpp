@@ -45,6 +45,11 @@ TEST_F(ExamRegister, ExamineesAreNeitherMergedNorLeftWithoutAName) {
     rename("乙", "");
     EXPECT_EQ(save(), "乙; 甲 with a|甲; b|乙");
     EXPECT_EQ(said(), "考试对象“乙”与“甲”都已经有数据，名称不能相同！ / 考试对象“乙”已经有数据，名称不能为空！");
+
+    store("INSERT INTO exam (考试对象名) VALUES ('无主')");
+    batches.type_cell("dw_1", *batches.grid("dw_1").find("exam_dxm", Value()), "exam_dxm", "无主");
+    batches.click("cb_3");
+    EXPECT_THAT(said(), HasSubstr("名称不能相同！")) << "nor with examinees whose name no batch has";
 }
 
 TEST_F(ExamRegister, ADeletedBatchTakesItsOwnExamineesAlong) {

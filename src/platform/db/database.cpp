@@ -150,7 +150,7 @@ qint64 Database::last_row_id() const {
 }
 
 bool Database::has_column(const QString &table, const QString &column) {
-    return !select("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column}).empty();
+    return finds_row("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column});
 }
 
 void Database::add_column(const QString &table, const QString &column, ColumnType type) {

@@ -34,6 +34,7 @@ public:
     std::vector<Record> select(const QString &sql, const Record &arguments = {});
     // The first column of the first row, or null.
     Value select_value(const QString &sql, const Record &arguments = {});
+    bool finds_row(const QString &sql, const Record &arguments) { return !select(sql, arguments).empty(); }
     // The types of a query's columns, without running it.
     std::vector<ColumnType> describe(const QString &sql);
 

@@ -129,6 +129,12 @@ Record Grid::values(const ColumnRef &column) const {
     return found;
 }
 
+QStringList Grid::texts(const ColumnRef &column) const {
+    QStringList found;
+    for (const Value &value : values(column)) found += value.text();
+    return found;
+}
+
 std::optional<int> Grid::find(const ColumnRef &column, const Value &value) const {
     const int index = position(column);
     for (const int row : rows())

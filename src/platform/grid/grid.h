@@ -73,6 +73,7 @@ public:
     QString text(int row, const ColumnRef &column) const { return at(row, column).text(); }
     // One column from top to bottom.
     Record values(const ColumnRef &column) const;
+    QStringList texts(const ColumnRef &column) const;
     std::optional<int> find(const ColumnRef &column, const Value &value) const;
 
     // A value that the column's type cannot hold leaves the cell empty.

@@ -68,7 +68,7 @@ StoredRow TableAccess::update(const StoredRow &stored, const Record &values) {
 void TableAccess::remove(const StoredRow &stored) {
     if (database.execute("DELETE FROM " + table + where_identity, identity(stored)) > 0 || definition.distinct) return;
     // A row that is gone already is as good as deleted; one that stands under another key is not.
-    if (!database.select("SELECT 1 FROM " + table + " WHERE " + row_id + " = ?", {stored.row_id}).empty())
+    if (database.finds_row("SELECT 1 FROM " + table + " WHERE " + row_id + " = ?", {stored.row_id}))
         throw row_not_written();
 }
 

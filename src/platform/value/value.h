@@ -38,6 +38,7 @@ public:
     std::optional<qint64> whole() const;
     std::optional<double> number() const;
     std::optional<QDate> date() const;
+    qint64 whole_or_zero() const { return whole().value_or(0); }
 
     friend bool operator==(const Value &left, const Value &right);
     // Null is lowest, then numbers by size, dates by time and texts by code point.
