@@ -1,3 +1,4 @@
+#include "platform/grid/claims.h"
 #include "support/window_test.h"
 
 namespace {
@@ -82,6 +83,35 @@ TEST_F(GridTest, ADistinctRowStandsForAllRowsWithItsKey) {
     grid.remove_current();
     save();
     EXPECT_EQ(table(), "3|x; 4|x");
+}
+
+TEST_F(GridTest, AfterAnUpdateTheTableWouldHoldTheListedRowsAsTheyStandAndTheUnlistedOnes) {
+    store("INSERT INTO t (k, name) VALUES (1, 'a'), (2, 'b'), (3, 'c'), (4, 'd'), (5, 'x')");
+    grid.create({.table = "t", .columns = columns_named({"k", "name"}), .where = "k IN (2, 3)", .key = {"k"}});
+    grid.retrieve();
+    grid.set(1, "name", "z");
+    grid.remove_current();
+    grid.append({6, "e"});
+    grid.append(); // empty, so never stored
+    std::vector<std::string> seen;
+    for (const auto &[values, row, is_written] : grid.after_update("name <> 'x'", {}))
+        seen.push_back(as_text({values}) + (row ? " at " + std::to_string(*row) : "") + (is_written ? " written" : ""));
+    EXPECT_THAT(seen, ElementsAre("3|z at 0 written", "6|e at 1 written", "1|a", "4|d"));
+}
+
+TEST(SharedClaims, OnlyClashesInWhichARowIsWrittenCount) {
+    const auto first = [](const std::vector<RowClaims> &rows) {
+        const auto clash = first_shared_claim(rows);
+        if (!clash) return std::string("-");
+        return std::to_string(clash->first_row) + " " + std::to_string(clash->second_row) + " " +
+               clash->claim.toStdString();
+    };
+    EXPECT_EQ(first({{{"a"}, false}, {{"a"}, false}}), "-");
+    EXPECT_EQ(first({{{"a"}, false}, {{"a"}, false}, {{"a"}, true}}), "0 2 a");
+    EXPECT_EQ(first({{{"a"}, true}, {{"a"}, false}, {{"a"}, false}}), "0 1 a");
+    EXPECT_EQ(first({{{"a", "b"}, false}, {{"c"}, true}, {{"b", "a"}, true}}), "0 2 a");
+    EXPECT_EQ(first({{{"a"}, false}, {{"b"}, true}, {{"b"}, false}, {{"a"}, true}}), "0 3 a");
+    EXPECT_EQ(first({{{"a"}, true}, {{"b"}, true}, {{"b"}, false}}), "1 2 b");
 }
 
 TEST_F(GridTest, ValuesComeBackExactlyAndALongTextIsRefusedNotCut) {

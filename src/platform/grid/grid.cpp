@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -120,6 +121,23 @@ Record Grid::deleted(const ColumnRef &column) const {
     for (const Row &row : state.deleted)
         if (row.sent) found += row.sent->values.at(position(column));
     return found;
+}
+
+std::vector<ProspectiveRow> Grid::after_update(const QString &where, const Record &arguments) const {
+    std::vector<ProspectiveRow> rows;
+    std::set<Value> accounted;
+    for (const int row : this->rows()) {
+        const Row &listed = state.rows[row];
+        if (listed.sent) accounted.insert(listed.sent->row_id);
+        if (listed.sent || listed.is_pending()) rows.push_back({listed.values, row, listed.is_pending()});
+    }
+    for (const Row &gone : state.deleted)
+        if (gone.sent) accounted.insert(gone.sent->row_id);
+    Definition scope = definition;
+    scope.where = where;
+    for (StoredRow &stored : TableAccess(database, scope).read(arguments))
+        if (!accounted.contains(stored.row_id)) rows.push_back({std::move(stored.values), {}, false});
+    return rows;
 }
 
 Record Grid::values(const ColumnRef &column) const {

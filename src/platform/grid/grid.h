@@ -16,6 +16,13 @@ struct ColumnRef {
     std::optional<int> position;
 };
 
+// A row as the table would hold it once a grid's changes were sent.
+struct ProspectiveRow {
+    Record values;
+    std::optional<int> row; // in the grid; none for a stored row that the grid does not list
+    bool is_written;        // inserted or changed by the update
+};
+
 // Typed rows that remember how they differ from the database, with a cursor and highlights but no widget.
 // Rows and columns count from 0.
 class Grid : private TransactionMember {
@@ -64,6 +71,10 @@ public:
     Value stored(int row, const ColumnRef &column) const;
     // The same for each stored row whose deletion is pending.
     Record deleted(const ColumnRef &column) const;
+    // What the table would hold of the rows that `where` finds with `arguments` once the changes were sent: the rows
+    // that the grid lists and would store, in its order, then the stored rows that it neither lists nor deletes. For a
+    // grid whose rows lie within `where`, such as its own condition with less of a filter. Not for distinct rows.
+    std::vector<ProspectiveRow> after_update(const QString &where, const Record &arguments) const;
 
     int count() const { return static_cast<int>(state.rows.size()); }
     bool empty() const { return state.rows.empty(); }
