@@ -131,6 +131,10 @@ TEST_F(Ui, PostedEventsWaitForTheirHandlerAndDieWithTheirWindow) {
     settle();
     EXPECT_EQ(log, "ended posted ");
     EXPECT_TRUE(ui.is_open());
+
+    while_shown = {};
+    run_command([] { desktop().post_click("w_gbttcx", "cb_nosuch"); });
+    EXPECT_EQ(said(), "窗口“w_gbttcx”中没有“cb_nosuch”按钮。");
 }
 
 TEST_F(Ui, AnUnexpectedErrorIsShownAndRolledBack) {

@@ -3,6 +3,7 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -50,8 +51,15 @@ Window *Desktop::find(const QString &name) const {
     return found == windows.end() ? nullptr : found->second.get();
 }
 
+// A name that the window lacks is a fault of the program, told at once to the command that posts it.
 void Desktop::post_click(const QString &window, const QString &button) const {
-    if (Window *target = find(window)) target->post([target, button] { target->findChild<Button *>(button)->fire(); });
+    Window *target = find(window);
+    if (!target) return;
+    const QPointer pressed = target->findChild<Button *>(button);
+    if (!pressed) throw Error("窗口“" + window + "”中没有“" + button + "”按钮。");
+    target->post([pressed] {
+        if (pressed) pressed->fire();
+    });
 }
 
 // The window's own handler may still be running, so it is destroyed only after that.

@@ -24,7 +24,8 @@ public:
     void close(const QString &name);
     void reopen(const QString &name);
     Window *find(const QString &name) const;
-    // Presses a button or worker after the running command has ended, unless its window is gone by then.
+    // Presses a button or worker after the running command has ended, unless its window is gone by then. Throws Error
+    // if the window is open and has no such button.
     void post_click(const QString &window, const QString &button) const;
 
 private:
