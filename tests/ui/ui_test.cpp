@@ -56,6 +56,15 @@ TEST_F(Ui, KeysEditCellsAndHandlersRunOncePerEdit) {
     EXPECT_EQ(window.focusWidget(), &second);
 }
 
+TEST_F(Ui, TypingIntoACellThatTakesNoInputMovesNoRow) {
+    ui.click_cell("dw_1", 0, "id");
+    ui.press(Qt::Key_2); // the id of the second row
+    ui.press(Qt::Key_Tab);
+    ui.press(Qt::Key_X);
+    ui.press(Qt::Key_Return);
+    EXPECT_EQ(ui.rows("dw_1"), "1|x|60; 2|乙|90");
+}
+
 TEST_F(Ui, AnInputMethodTypesIntoACellAndAWordGivenUpChangesNothing) {
     const auto compose = [this](const QString &preedit, const QString &commit) {
         QInputMethodEvent event(preedit, {});

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <ranges>
+
 namespace {
 
 constexpr int cell_padding = 18;
@@ -231,5 +233,16 @@ void GridTable::currentChanged(const QModelIndex &current, const QModelIndex &pr
     QTableView::currentChanged(current, previous);
     const int row = currentIndex().row();
     if (following || row < 0 || row == grid.current()) return;
-    grid.keys_choose_rows ? choose_row(row) : follow_cursor(row);
+    if (grid.keys_choose_rows)
+        choose_row(row);
+    else
+        follow_cursor(row);
+}
+
+// Qt's type-ahead would take a key typed into a cell that takes no input as a row to jump to, and the next key typed
+// would change that row.
+void GridTable::keyboardSearch(const QString &search) {
+    const auto columns = std::views::iota(0, cells.columnCount());
+    if (std::ranges::none_of(columns, [this](int column) { return grid.is_editable(column); }))
+        QTableView::keyboardSearch(search);
 }
