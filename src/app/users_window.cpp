@@ -7,7 +7,11 @@
 Definition d_user() {
     return {.table = "userinfo",
             .columns = {{.name = "u_yhm", .heading = "用户名", .width = 510},
-                        {.name = "u_mm", .heading = "密码", .width = 390, .masked = true},
+                        {.name = "u_mm",
+                         .heading = "密码",
+                         .width = 390,
+                         .masked = true,
+                         .stands_for_nothing = [](const Value &stored) { return is_empty_password(stored.text()); }},
                         {.name = "flag", .heading = "否管理员", .width = 320, .tick = Tick{1, 0, "是否"}},
                         {.name = "u_id", .hidden = true}},
             .key = {"u_yhm", "u_id"},
@@ -19,9 +23,10 @@ w_usermagage::w_usermagage() : Window("用户管理界面", {1883, 1604}, Border
     dw_1.on_entered = [this](const GridView::Entry &entry) { hide_password(entry); };
 }
 
-// Hashed as it is entered, so that the grid never holds a password that a save could store as it is.
+// Hashed as it is entered, so that the grid never holds a password that a save could store as it is. An emptied cell
+// is the empty password, which signs in like any other; a password never entered stays null and signs in nobody.
 void w_usermagage::hide_password(const GridView::Entry &entry) {
-    if (entry.column != "u_mm" || entry.value.is_null()) return;
+    if (entry.column != "u_mm") return;
     dw_1.set(entry.row, "u_mm", dw_1.stored(entry.row, "u_mm")); // what stays if the hashing fails
     dw_1.set(entry.row, "u_mm", hash_password(entry.value.text()));
 }

@@ -3,6 +3,8 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 
+#include <QHash>
+
 #include <sodium.h>
 
 namespace {
@@ -25,6 +27,13 @@ QString hash_password(const QString &password) {
 
 bool is_password_hash(const QString &stored) {
     return stored.startsWith(crypto_pwhash_argon2id_STRPREFIX);
+}
+
+bool is_empty_password(const QString &stored) {
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(stored);
+    if (found != known.cend()) return *found;
+    return known[stored] = password_matches({}, stored);
 }
 
 bool password_matches(const QString &password, const QString &stored) {

@@ -80,6 +80,25 @@ TEST_F(Shell, ANewUserIsStoredHashedEvenAfterAFailedSave) {
     EXPECT_TRUE(main.is_open());
 }
 
+TEST_F(Shell, AnEmptiedOrBlankPasswordIsTheEmptyOneAndANeverEnteredOneSignsInNobody) {
+    store("INSERT INTO userinfo VALUES ('b', 'b', 0, 2)");
+    users.open().click("cb_1");
+    users.type_cell("dw_1", 2, "u_yhm", "c");
+    users.click_cell("dw_1", 0, "u_mm");
+    users.press(Qt::Key_Backspace);
+    users.type_cell("dw_1", 1, "u_mm", "  ");
+    users.click("cb_3");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(users.rows("dw_1"), "admin||☑; b||☐; c||☐");
+    EXPECT_THAT(stored("SELECT substr(u_mm, 1, 9) FROM userinfo"), "$argon2id; $argon2id; ");
+    log_in("c", "");
+    EXPECT_EQ(said(), "该用户不存在或密码错误，请重新输入");
+    for (const char *name : {"b", "admin"}) {
+        log_in(name, "");
+        EXPECT_EQ(vorq.username, name);
+    }
+}
+
 TEST_F(Shell, AdminKeepsTheAccountAndTheRight) {
     store("INSERT INTO userinfo VALUES ('b', 'b', 0, 2)");
     users.open().click("cb_2");

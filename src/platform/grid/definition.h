@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 // A cell shown as a check box. Any value but `on` shows unticked.
@@ -29,7 +31,8 @@ struct Column {
     bool hidden = false;
     bool read_only = false; // within an editable definition
     bool masked = false;
-    int shown_decimals = 0; // 0 for as many as the number has
+    std::function<bool(const Value &)> stands_for_nothing; // a masked value that is shown as an empty cell
+    int shown_decimals = 0;                                // 0 for as many as the number has
     std::optional<Tick> tick;
     std::vector<Choice> choices;
 

@@ -6,7 +6,10 @@ namespace {
 
 QString shown_text(const Column &column, const Value &value) {
     if (column.tick) return column.tick->label;
-    if (column.masked) return value.is_empty() ? "" : "******";
+    if (column.masked) {
+        const bool is_nothing = value.is_empty() || (column.stands_for_nothing && column.stands_for_nothing(value));
+        return is_nothing ? "" : "******";
+    }
     for (const Choice &choice : column.choices)
         if (choice.value == value) return choice.label;
     if (column.shown_decimals && value.number())
