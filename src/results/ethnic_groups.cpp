@@ -30,7 +30,10 @@ bool register_ethnic_group(Grid &list, const QString &group) {
         return true;
     } catch (const DatabaseError &error) {
         sqlca.rollback();
-        adding_column ? notify("名族列构建失败", error.text()) : warn("提示信息", "名族添加失败！", error.text());
+        if (adding_column)
+            notify("名族列构建失败", error.text());
+        else
+            warn("提示信息", "名族添加失败！", error.text());
         return false;
     }
 }

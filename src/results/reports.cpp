@@ -14,7 +14,7 @@ const QStringList personal_columns = {"学号",     "姓名",     "班级",     
 } // namespace
 
 Batch Reports::read_subjects() {
-    const Batch batch = read_batch(vorq.dxm, dw_7);
+    const Batch batch = read_batch(batch_name, dw_7);
     make_current(batch);
     return batch;
 }
@@ -54,13 +54,14 @@ bool Reports::show_political_statuses() {
     Definition layout{.table = "allnewinfo", .columns = columns_named(QStringList{"班级"} + political_statuses)};
     for (Column &column : layout.columns) column.source = "总人数";
     if (!build_grid(shown, std::move(layout), {"错误信息11!", "错误信息12!"})) return false;
-    for (const Record &row : head_count_rows(count_heads(vorq.dxm, "政治面貌"), political_statuses)) shown.append(row);
+    for (const Record &row : head_count_rows(count_heads(batch_name, "政治面貌"), political_statuses))
+        shown.append(row);
     return true;
 }
 
 bool Reports::show_ethnic_groups() {
     if (!show_balance()) return false;
-    HeadCounts counts = count_heads(vorq.dxm, "民族");
+    HeadCounts counts = count_heads(batch_name, "民族");
     count_as(counts, "空族", no_ethnic_group); // the heading of that column can only have been meant so
     if (!note_ethnic_groups(largest_first(counts))) return false;
     QStringList groups;

@@ -7,13 +7,16 @@
 #include "results/ethnic_groups.h"
 
 // The lists and statistics of the results window. Each replaces what the window's grid shows, is about the batch that
-// dxm names at that moment, and returns false after a message if it fails.
+// the window shows, whatever other windows have made current since, and returns false after a message if it fails.
 class Reports {
 public:
     // Adds its work grids to the window.
     Reports(Panel &window, GridView &shown) : window(window), shown(shown) {}
 
-    // Also makes these subjects the current ones.
+    void show_batch(const QString &name) { batch_name = name; }
+    // Empty if none is shown.
+    const QString &batch() const { return batch_name; }
+    // Also makes the batch and its subjects the current ones.
     Batch read_subjects();
 
     bool show_students();
@@ -39,4 +42,5 @@ private:
     Grid &dw_4 = window.work_grid("dw_4");            // the classes' aggregates
     Grid &dw_7 = window.work_grid("dw_7", d_kmxz());  // the batch's subject rows
     Field &sle_1 = window.unseen<Field>("sle_1");     // the query behind the ethnicity statistics
+    QString batch_name;
 };

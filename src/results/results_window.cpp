@@ -10,11 +10,13 @@ void w_vorq::on_open() {
     query_row.hide();
     dw_1.create({});
     picked_batch.offer(batch_names());
+    reports.show_batch(vorq.dxm);
     if (!vorq.dxm.isEmpty()) cb_4.fire();
 }
 
 void w_vorq::choose_batch() {
     vorq.dxm = picked_batch.currentText();
+    reports.show_batch(vorq.dxm);
     if (vorq.dxm.isEmpty()) return notify("提示", "请输入对象名");
     make_current(read_batch(vorq.dxm, dw_5));
     if (vorq.kms == 0) {
@@ -32,5 +34,6 @@ void w_vorq::run_query() {
 }
 
 w_vorqtemp::w_vorqtemp() {
-    button("cb_15", "none", {3963, 2168, 457, 128}, [this] { search_widest_spread(dw_1, vorq.kemc); });
+    button("cb_15", "none", {3963, 2168, 457, 128},
+           [this] { search_widest_spread(dw_1, reports.read_subjects().subjects); });
 }

@@ -3,13 +3,15 @@
 #include "platform/ui/window.h"
 #include "results/results_workbook.h"
 
-// The results of the current batch: its students in several orders, three statistics, and the way to their export.
+// The results of one batch, the current one when the window opens: its students in several orders, three statistics,
+// and the way to their export.
 class w_vorq : public Window {
 public:
     w_vorq();
 
 protected:
     GridView &dw_1 = grid("dw_1", {82, 40, 4571, 2020}); // the list or statistics asked for last
+    Reports reports{*this, dw_1};
 
 private:
     void on_open() override;
@@ -17,7 +19,6 @@ private:
     void choose_batch();
     void run_query();
 
-    Reports reports{*this, dw_1};
     Grid &dw_5 = work_grid("dw_5", d_kmxz());               // the picked batch's subject rows
     Label &st_2 = label("st_2", {}, {1783, 2068, 695, 72}); // the status line
 

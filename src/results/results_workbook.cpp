@@ -64,30 +64,31 @@ bool fill(workbook::Book &book, Reports &reports) {
     const ClassSheets class_sheets(book, shown.values("班级"));
     write_statistics(book.add_sheet("民族统计"), "民族统计", shown, Numbers::as_text);
     if (!reports.show_political_statuses()) return false;
-    write_statistics(book.add_sheet("政貌统计"), vorq.dxm + "政貌统计", shown);
+    write_statistics(book.add_sheet("政貌统计"), reports.batch() + "政貌统计", shown);
     if (!reports.show_balance()) return false;
-    write_statistics(book.add_sheet("平衡统计"), vorq.dxm + "统计结果", shown);
+    write_statistics(book.add_sheet("平衡统计"), reports.batch() + "统计结果", shown);
     if (!reports.show_students()) return false;
     write_students(book.add_sheet("学生列表"), "总信息list", shown, shown.rows());
     class_sheets.fill(shown);
     return true;
 }
 
-bool is_wanted() {
-    if (vorq.dxm.isEmpty())
+bool is_wanted(const QString &batch) {
+    if (batch.isEmpty())
         notify("提示", "请选择需要导出excel的对象！");
-    else if (!sqlca.finds_row("SELECT 1 FROM allnewinfo WHERE 对象名 = ? LIMIT 1", {vorq.dxm}))
+    else if (!sqlca.finds_row("SELECT 1 FROM allnewinfo WHERE 对象名 = ? LIMIT 1", {batch}))
         notify("提示", "所选对象没数据！");
     else
-        return ask("提示", "是否导出" + vorq.dxm + "全部信息到excel？", Default::ok);
+        return ask("提示", "是否导出" + batch + "全部信息到excel？", Default::ok);
     return false;
 }
 
 } // namespace
 
 void export_results(Reports &reports, Label &status) {
-    excel::copy_template({.file_name = vorq.dxm + (vorq.dcflag == 1 ? "(总分高到低)" : "(学号小到大)"),
-                          .checks = is_wanted,
+    const QString &batch = reports.batch();
+    excel::copy_template({.file_name = batch + (vorq.dcflag == 1 ? "(总分高到低)" : "(学号小到大)"),
+                          .checks = [&] { return is_wanted(batch); },
                           .fill = [&](workbook::Book &book) { return fill(book, reports); },
                           .completion = "文件导出完成!",
                           .status = &status});

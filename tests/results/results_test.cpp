@@ -36,7 +36,7 @@ protected:
     const Driver results{"w_vorq"}, copy{"w_vorqtemp"};
 };
 
-TEST_F(Results, TheThreeStatisticsAreThoseOfTheCurrentBatch) {
+TEST_F(Results, TheThreeStatisticsAreThoseOfTheBatchOnShow) {
     results.open();
     EXPECT_EQ(shown(results), "班级|男生人数|女生人数|总人数|语文|数学|均平均分|总分; |1|0|1||||20; "
                               "1|1|2|3|72.1|56.66|64.38|386.3; 3|1|0|1|100||50.00|100");
@@ -46,10 +46,14 @@ TEST_F(Results, TheThreeStatisticsAreThoseOfTheCurrentBatch) {
     results.click("cb_2");
     EXPECT_EQ(shown(results), "班级|群众|少先队员|团员|预备党员|党员; |0|0|0|0|1; 1|1|0|2|0|0; 3|0|0|0|0|0");
 
-    vorq.dxm = "高二";
+    vorq.dxm = "高二"; // as the roster of that batch leaves it when it distributes
     results.click("cb_2");
-    EXPECT_EQ(results.rows("dw_1"), "7|0|0|0|0|0");
-    results.open();
+    EXPECT_EQ(results.rows("dw_1"), "|0|0|0|0|1; 1|1|0|2|0|0; 3|0|0|0|0|0");
+    export_to("结果.xls");
+    EXPECT_EQ(said(), "是否导出高一全部信息到excel？ / 文件导出完成!");
+    EXPECT_THAT(offered_name, testing::StartsWith("高一("));
+    vorq.dxm = "高二";
+    results.open(); // asked for again, as the roster's 结果查询 does
     EXPECT_EQ(results.rows("dw_1"), "7|0|1|1|50||");
 }
 
