@@ -12,8 +12,14 @@ std::optional<Spread> widest_of(const auto &rows, int subjects, const auto &valu
         for (qint64 place = 0; const auto &row : rows) {
             ++place;
             const std::optional<double> value = value_of(row, subject);
-            if (value && (!spread.high || *value > highest)) highest = *value, spread.high = place;
-            if (value && (!spread.low || *value < lowest)) lowest = *value, spread.low = place;
+            if (value && (!spread.high || *value > highest)) {
+                highest = *value;
+                spread.high = place;
+            }
+            if (value && (!spread.low || *value < lowest)) {
+                lowest = *value;
+                spread.low = place;
+            }
         }
         spread.width = round_to(highest - lowest, 6); // so that equal spreads compare equal
         if (spread.width > (widest ? widest->width : 0)) widest = spread;

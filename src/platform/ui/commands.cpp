@@ -40,7 +40,10 @@ void run_command(const Handler &handler) {
 }
 
 void run_step(const Handler &handler) {
-    running ? handler() : run_command(handler);
+    if (running)
+        handler();
+    else
+        run_command(handler);
 }
 
 void post(Handler handler) {
