@@ -55,9 +55,13 @@ const std::vector<Table> tables = {
 };
 // clang-format on
 
+const std::vector<TableColumn> &columns_of(const QString &table) {
+    return std::ranges::find(tables, table, &Table::name)->columns;
+}
+
 QStringList built_in_columns(const QString &table) {
     QStringList names;
-    for (const TableColumn &column : std::ranges::find(tables, table, &Table::name)->columns) names += column.name;
+    for (const TableColumn &column : columns_of(table)) names += column.name;
     return names;
 }
 
@@ -84,6 +88,12 @@ std::optional<QString> missing_table(Database &database) {
 QStringList fixed_student_columns() {
     const QStringList all = built_in_columns("allnewinfo");
     return all.first(all.indexOf("总分") + 1);
+}
+
+ColumnType student_column_type(const QString &column) {
+    const auto &columns = columns_of("allnewinfo");
+    const auto found = std::ranges::find(columns, column, &TableColumn::name);
+    return found == columns.end() ? real : found->type;
 }
 
 bool is_built_in_column(const QString &table, const QString &column) {

@@ -5,6 +5,7 @@
 #include "excel/connection.h"
 #include "excel/list_import.h"
 #include "excel/template_copy.h"
+#include "excel/unreadable_cells.h"
 #include "platform/ui/boxes.h"
 
 namespace exam {
@@ -18,12 +19,16 @@ QStringList workbook_columns() {
 }
 
 // False at the first row whose student number is none; the rows before it stay.
-bool append_examinees(Grid &list, const workbook::Cells &cells, const QString &batch) {
+bool append_examinees(Grid &list, const workbook::Cells &cells, const QString &batch,
+                      excel::UnreadableCells &unreadable) {
     const QStringList columns = workbook_columns();
     for (int line = excel::first_list_row; cells.at(line, 1).kind != workbook::Kind::empty; ++line) {
         if (!cells.at(line, 1).value.whole()) return false;
         const int row = list.append();
-        for (int position = 1; const QString &column : columns) list.set(row, column, cells.at(line, position++).value);
+        for (int position = 1; const QString &column : columns) {
+            const ColumnType &type = list.columns().at(list.position(column)).type;
+            list.set(row, column, unreadable.read(cells.at(line, position++), type, line, column));
+        }
         list.set(row, "考试对象名", batch);
     }
     return true;
@@ -41,8 +46,12 @@ void import_list(Grid &list, const QString &batch) {
     if (!ask_with_warning("提示", "是否导入" + batch + "数据？") || !excel::connect()) return;
     const auto path = excel::choose_list();
     if (!path) return notify("提示", "文件选择失败！");
-    if (const auto cells = excel::read_list(*path))
-        notify("提示", append_examinees(list, *cells, batch) ? "数据导入成功!" : "学号中存在文本，不能导入!");
+    const auto cells = excel::read_list(*path);
+    if (!cells) return;
+    // The rows before a refused one stay, so their unreadable cells are told of as well.
+    excel::UnreadableCells unreadable;
+    const bool complete = append_examinees(list, *cells, batch, unreadable);
+    notify("提示", complete ? "数据导入成功!" : "学号中存在文本，不能导入!", unreadable.summary());
 }
 
 } // namespace exam

@@ -65,12 +65,13 @@ void w_drdc::import_students() {
     const auto path = excel::connect() ? excel::choose_list() : std::nullopt;
     const auto cells = path ? excel::read_list(*path, &st_1) : std::nullopt;
     if (!cells) return;
+    excel::UnreadableCells unreadable;
     try {
-        append_students(dw_1, read_students(*cells, batch));
+        append_students(dw_1, read_students(*cells, batch, unreadable));
     } catch (const DatabaseError &no_keys) {
         return warn("提示", "更新数据失败", no_keys.text());
     }
-    notify("提示", "数据导入完成!");
+    notify("提示", "数据导入完成!", unreadable.summary());
 }
 
 void w_drdc::add_student() {

@@ -19,6 +19,27 @@ const SheetColumn sheet_columns[] = {
     {"班级"},          {"总分"},
 };
 
+// Where a column of the sheet goes in a student's record.
+struct Target {
+    qsizetype position;
+    QString field;
+    ColumnType type = student_column_type(field);
+};
+
+// From column 1 on; none for the total, which the scores make whatever the sheet says.
+std::vector<std::optional<Target>> targets_of_columns(const QStringList &fields, const Batch &batch) {
+    std::vector<std::optional<Target>> targets;
+    for (const SheetColumn &column : sheet_columns) {
+        if (column.field == u"总分")
+            targets.emplace_back();
+        else
+            targets.push_back(Target{fields.indexOf(column.field), column.field});
+    }
+    for (qsizetype subject = 0; subject < batch.subjects.size(); ++subject)
+        targets.push_back(Target{fields.size() + subject, batch.subjects[subject]});
+    return targets;
+}
+
 bool ends_list(const Value &first_cell) {
     return first_cell.is_empty() || first_cell.text() == u"null";
 }
@@ -31,25 +52,27 @@ QStringList roster_headings(const Batch &batch) {
     return headings + batch.subjects;
 }
 
-std::vector<Record> read_students(const workbook::Cells &cells, const Batch &batch) {
+std::vector<Record> read_students(const workbook::Cells &cells, const Batch &batch,
+                                  excel::UnreadableCells &unreadable) {
     const QStringList fields = fixed_student_columns();
     const qsizetype batch_name = fields.indexOf("对象名"), ethnic_group = fields.indexOf("民族"),
                     total = fields.indexOf("总分");
-    std::vector<qsizetype> targets;
-    for (const SheetColumn &column : sheet_columns) targets.push_back(fields.indexOf(column.field));
+    const std::vector<std::optional<Target>> targets = targets_of_columns(fields, batch);
 
     std::vector<Record> students;
     for (int row = excel::first_list_row; !ends_list(cells.at(row, 1).value); ++row) {
         Record student(fields.size() + batch.subjects.size());
-        int column = 1;
-        for (const qsizetype target : targets) student[target] = cells.at(row, column++).value;
-        double sum = 0;
-        for (qsizetype target = fields.size(); target < student.size(); ++target) {
-            const double score = cells.at(row, column++).value.number().value_or(0);
-            student[target] = score;
-            sum += score;
+        for (int column = 1; const std::optional<Target> &target : targets) {
+            const workbook::Cell &cell = cells.at(row, column++);
+            if (target) student[target->position] = unreadable.read(cell, target->type, row, target->field);
         }
-        student[total] = sum; // whatever the workbook says
+        double sum = 0;
+        for (qsizetype score = fields.size(); score < student.size(); ++score) {
+            const double points = student[score].number().value_or(0);
+            student[score] = points;
+            sum += points;
+        }
+        student[total] = sum;
         student[batch_name] = batch.name;
         if (student[ethnic_group].is_empty()) student[ethnic_group] = no_ethnic_group;
         students.push_back(std::move(student));

@@ -196,6 +196,24 @@ TEST_F(ExamineeList, TheImportOnlyReadsAndStopsWhereTheListDoes) {
                 testing::ContainsRegex("数据导入成功!.*学号中存在文本，不能导入!.*数据导入失败！.*文件选择失败！"));
 }
 
+TEST_F(ExamineeList, AnImportTellsOfTheCellsThatItCouldNotRead) {
+    list.click("cb_15");
+    import({
+        {1, 1001, "甲", "男", "一", 2, {}, {}, {}, "3班", "85分"},
+        {2, "K2", "乙", "女", 1, 2.5, {}, {}, {}, 3, 90},
+    });
+    EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功!");
+    EXPECT_EQ(boxes.back().reason, "有4个单元格无法识别，已按空白单元格导入；第一个在第2行“考场号”列。");
+    import({
+        {3, "K3", "丙", "男", 3, "五"},
+        {"A4"},
+    });
+    EXPECT_EQ(said(), "是否导入期末数据？ / 学号中存在文本，不能导入!");
+    EXPECT_EQ(boxes.back().reason, "有1个单元格无法识别，已按空白单元格导入；它在第2行“座号”列。");
+    EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "考场号", "座号", "班级", "成绩"}),
+              "1|1001||2||; 2|K2|1||3|90.00; 3|K3|3|||");
+}
+
 TEST_F(ExamineeList, TheTemplateHasTheColumnsOfTheImport) {
     files = {path("模板.xls")};
     list.click("cb_6");

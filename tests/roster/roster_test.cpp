@@ -66,6 +66,7 @@ TEST_F(Roster, AnImportAppendsUnsavedRowsAndOnlyReadsTheFile) {
     });
     const QByteArray content = file_content(file);
     import(file);
+    EXPECT_EQ(boxes.back().reason, "有4个单元格无法识别，已按空白单元格导入；第一个在第3行“班级”列。");
     EXPECT_EQ(stored("SELECT count(*) FROM allnewinfo"), "4");
     EXPECT_EQ(file_content(file), content);
     roster.click("cb_5");
@@ -90,6 +91,7 @@ TEST_F(Roster, AnUnreadableWorkbookChangesNothing) {
 TEST_F(Roster, NewRowsNeverShareAKey) {
     store("UPDATE allnewinfo SET 主键 = 40000 WHERE 对象名 = '高二'");
     import(list_file({{ 1, "甲", "男" }}));
+    EXPECT_EQ(boxes.back().reason, "");
     roster.click("cb_3");
     roster.click("cb_3");
     import(list_file({{ 2, "乙", "男" }}));
