@@ -21,6 +21,7 @@ w_drdc::w_drdc() : Window("编班界面", {4256, 2448}, Border::fixed) {
     st_1.setAlignment(Qt::AlignCenter);
     st_3.setAlignment(Qt::AlignCenter);
     dw_1.highlight_chosen_rows();
+    dw_1.keys_choose_rows = false; // a faulty row's highlight is all that points it out
     dw_1.type_hint = type_hint;
     dw_1.on_entered = [this](const GridView::Entry &entry) {
         if (const QString warning = field_warning(entry.column, entry.value, batch.name); !warning.isEmpty())

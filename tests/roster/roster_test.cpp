@@ -152,6 +152,18 @@ TEST_F(Roster, StaysWithItsBatchAndRefusesToSaveOnceThatIsGone) {
     EXPECT_EQ(said(), "存盘成功！ / 存盘失败！ / 存盘失败！");
 }
 
+TEST_F(Roster, TheKeyboardMovesTheCursorAndLeavesAFaultyRowHighlighted) {
+    roster.type_cell("dw_1", 1, "学号", "112");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "主键是2行与3行学号相同！");
+    roster.control<QTableView>("dw_1").setFocus();
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down}) roster.press(key);
+    EXPECT_EQ(roster.grid("dw_1").current(), 2);
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(0, 1));
+    roster.click_cell("dw_1", 2, "姓名");
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(2));
+}
+
 TEST_F(Roster, ASubjectWithoutAColumnIsReportedAtOpening) {
     roster.close();
     make_current({"高一", {"体育"}});
