@@ -4,6 +4,7 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/saving.h"
 #include "roster/roster_rows.h"
+#include "roster/save_checks.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void ClassExchange::begin() {
     if (!mover) return notify("提示", "请选择调班同学！");
     const auto class_number = roster.at(*mover, "班级").whole();
     if (!class_number) return notify("提示", "该同学还没有班级，不能调班！");
+    // The exchange stores the roster's edits along with it.
+    if (roster.has_changes() && !ready_to_store(roster, batch)) return;
     vorq.txabj = *class_number;
     if (!ask("提示", "是否确定对" + described(vorq.txabj, roster, *mover) + "调班？", Default::ok)) return;
 

@@ -7,14 +7,7 @@
 #include "platform/ui/saving.h"
 #include "roster/roster_rows.h"
 #include "roster/roster_workbook.h"
-
-namespace {
-
-void tell(const RowFault &fault) {
-    fault.kind == RowFault::identity ? warn("错误信息", fault.text) : notify("提示", fault.text);
-}
-
-} // namespace
+#include "roster/save_checks.h"
 
 w_drdc::w_drdc() : Window("编班界面", {4256, 2448}, Border::fixed) {
     add_idle_controls();
@@ -87,14 +80,7 @@ void w_drdc::sort_by_total() {
 
 void w_drdc::save() {
     dw_1.accept_text();
-    dw_1.set_all("对象名", batch.name);
-    if (const auto fault = first_fault_before_save(rows_to_check(dw_1))) {
-        tell(*fault);
-        if (fault->kind == RowFault::ethnic_group) dw_1.set_current(fault->rows.front());
-        return dw_1.highlight(fault->rows);
-    }
-    fill_totals(dw_1, batch);
-    save_and_report(sqlca, [this] { send_roster(dw_1, batch); });
+    if (ready_to_store(dw_1, batch)) save_and_report(sqlca, [this] { send_roster(dw_1, batch); });
 }
 
 void w_drdc::ask_for_conditions() {

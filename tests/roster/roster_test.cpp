@@ -152,6 +152,18 @@ TEST_F(Roster, StaysWithItsBatchAndRefusesToSaveOnceThatIsGone) {
     EXPECT_EQ(said(), "存盘成功！ / 存盘失败！ / 存盘失败！");
 }
 
+TEST_F(Roster, ARepeatedNumberIsFoundAmongTheStudentsThatAQueryLeftOut) {
+    store("UPDATE allnewinfo SET 学号 = 205 WHERE 学号 = 312"); // an old repeat, of two students left out
+    query("", "", "1");
+    roster.type_cell("dw_1", 0, "学号", "205");
+    roster.click("cb_5");
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(0));
+    roster.type_cell("dw_1", 0, "学号", "113");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "主键是2行与3行学号相同！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT 学号 FROM allnewinfo WHERE 对象名 = '高一'"), "113; 205; 205");
+}
+
 TEST_F(Roster, TheKeyboardMovesTheCursorAndLeavesAFaultyRowHighlighted) {
     roster.type_cell("dw_1", 1, "学号", "112");
     roster.click("cb_5");
@@ -213,6 +225,23 @@ TEST_F(Roster, TwoStudentsExchangeClassesOrNeitherDoes) {
     said();
     roster.click("cb_14");
     EXPECT_EQ(said(), "请选择与之调班同学！") << "the last partner is not remembered";
+}
+
+TEST_F(Roster, AnExchangeChecksAndTotalsTheEditsThatItStores) {
+    const auto students = [this] {
+        return stored("SELECT 学号, 班级, 总分, 语文 FROM allnewinfo WHERE 对象名 = '高一'");
+    };
+    const std::string before = students();
+    roster.type_cell("dw_1", 2, "语文", "80");
+    roster.type_cell("dw_1", 1, "学号", "112");
+    roster.click_cell("dw_1", 0, "姓名");
+    roster.click("cb_11");
+    EXPECT_EQ(said(), "主键是2行与3行学号相同！");
+    EXPECT_EQ(students(), before);
+    roster.type_cell("dw_1", 1, "学号", "205");
+    begin_exchange(0, 1);
+    roster.click("cb_14");
+    EXPECT_EQ(students(), "112|2|0|; 205|1|0|; 312|2|80|80");
 }
 
 TEST_F(Roster, TheExchangeRefusesAStudentWhoHasBeenMovedElsewhere) {
