@@ -14,10 +14,15 @@ Value stored_stamp(const QString &name) {
 
 } // namespace
 
+QStringList subjects_in(const Grid &subject_rows) {
+    QStringList subjects = subject_rows.texts("x_kmnew");
+    subjects.removeAll(QString());
+    return subjects;
+}
+
 Batch batch_from(const QString &name, const Grid &subject_rows) {
     constexpr int most_subjects = 50;
-    Batch batch{name, subject_rows.texts("x_kmnew")};
-    batch.subjects.removeAll(QString());
+    Batch batch{name, subjects_in(subject_rows)};
     if (batch.subjects.size() > most_subjects)
         throw Error(QString("一个对象最多只能选择%1个科目，请减少科目！").arg(most_subjects));
     return batch;

@@ -9,6 +9,8 @@ struct Batch {
     Value stamp; // tells it from a later batch of the same name; only current_batch reads it
 };
 
+// The subjects that a grid of d_kmxz names.
+QStringList subjects_in(const Grid &subject_rows);
 // The batch with the subjects that a grid of d_kmxz holds. Throws Error if they are more than a batch can have.
 Batch batch_from(const QString &name, const Grid &subject_rows);
 // The batch with its stored subjects, which are read into a grid of d_kmxz.
