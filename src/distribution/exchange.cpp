@@ -47,7 +47,10 @@ private:
         classes.exchange(one, other);
         result.last = rule.search(classes.sums());
         const bool stands = rule.accepts(result.last, width_so_far) && seen.insert(classes.fingerprint()).second;
-        stands ? classes.settle(one, other) : classes.exchange(one, other);
+        if (stands)
+            classes.settle(one, other);
+        else
+            classes.exchange(one, other);
         return stands;
     }
 

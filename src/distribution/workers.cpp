@@ -50,8 +50,15 @@ bool DistributionWorkers::balance() {
         const auto [accepted, last] = balance_by_subjects(students, subjects, vorq.bs);
         vorq.sex = "%";
         vorq.sortbj = vorq.bs;
-        if (accepted) vorq.gfb = accepted->high, vorq.dfb = accepted->low;
-        if (last) vorq.maxbj = last->high, vorq.minbj = last->low, vorq.maxkmmc = first_column + last->subject;
+        if (accepted) {
+            vorq.gfb = accepted->high;
+            vorq.dfb = accepted->low;
+        }
+        if (last) {
+            vorq.maxbj = last->high;
+            vorq.minbj = last->low;
+            vorq.maxkmmc = first_column + last->subject;
+        }
     });
 }
 

@@ -108,7 +108,10 @@ bool ClassExchange::exchange(int mover, int partner) {
         move_student(roster, mover, vorq.txbbj);
         // A query may have left the partner out of the roster.
         const auto listed = roster.find("主键", dw_6.at(partner, "主键"));
-        listed ? move_student(roster, *listed, vorq.txabj) : move_student(dw_6, partner, vorq.txabj);
+        if (listed)
+            move_student(roster, *listed, vorq.txabj);
+        else
+            move_student(dw_6, partner, vorq.txabj);
         send_roster(roster, batch);
     };
     return change_and_report(sqlca, {&roster, &dw_6}, change, {.success = "调班成功！", .failure = "调班失败！"});
