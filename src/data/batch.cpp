@@ -1,5 +1,6 @@
 #include "data/batch.h"
 
+#include "data/definitions.h"
 #include "data/variables.h"
 #include "platform/db/sql.h"
 
@@ -10,6 +11,13 @@ Value stored_stamp(const QString &name) {
     return sqlca.select_value("SELECT ifnull(n_date, '') FROM new_bbdx WHERE n_dxm = ?1 UNION ALL "
                               "SELECT ifnull(x_date, '') FROM xkm_km WHERE x_dxm = ?1",
                               {name});
+}
+
+// In the order in which a hand-over reads them.
+QStringList stored_subjects(const QString &name) {
+    Grid subject_rows(sqlca, d_kmxz());
+    subject_rows.retrieve({name});
+    return subjects_in(subject_rows);
 }
 
 } // namespace
@@ -52,4 +60,7 @@ Batch current_batch() {
 void require_registered(const Batch &batch) {
     if (batch.stamp.is_null() || stored_stamp(batch.name) != batch.stamp)
         throw Error("对象“" + batch.name + "”已被改名或删除。");
+    // Its scores, totals and balance subjects would no longer be the ones that are stored.
+    if (stored_subjects(batch.name) != batch.subjects)
+        throw Error("对象“" + batch.name + "”的科目已被修改，请重新打开编班界面。");
 }

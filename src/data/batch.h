@@ -19,5 +19,5 @@ Batch read_batch(const QString &name, Grid &subject_rows);
 // Sets dxm, kms, kemc, btsql and tjsql together.
 void make_current(const Batch &batch);
 Batch current_batch();
-// Throws Error if the batch has been renamed or deleted since it was current.
+// Throws Error if the batch has been renamed or deleted, or has been given other subjects, since it was current.
 void require_registered(const Batch &batch);

@@ -176,6 +176,17 @@ TEST_F(Roster, TheKeyboardMovesTheCursorAndLeavesAFaultyRowHighlighted) {
     EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(2));
 }
 
+TEST_F(Roster, RefusesToSaveOnceItsBatchsSubjectsHaveChanged) {
+    const Driver batches("w_newbbdx");
+    batches.open().click_cell("dw_3", 0); // unticks 数学 of 高一
+    batches.click("cb_4");
+    roster.type_cell("dw_1", 0, "语文", "80");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "对象“高一”的科目已被修改，请重新打开编班界面。");
+    EXPECT_EQ(stored("SELECT count(语文) FROM allnewinfo"), "0");
+}
+
 TEST_F(Roster, ASubjectWithoutAColumnIsReportedAtOpening) {
     roster.close();
     make_current({"高一", {"体育"}});
