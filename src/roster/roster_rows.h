@@ -14,5 +14,6 @@ int append_typed_student(Grid &roster, const Batch &batch);
 // The records are in the order of the roster's columns.
 void append_students(Grid &roster, std::vector<Record> students);
 
-// Sends the changes. Throws Error if the batch has been renamed or deleted since its roster was opened.
+// Sends the changes. Throws Error if the batch has been renamed or deleted, or given other subjects, since its roster
+// was opened.
 void send_roster(Grid &roster, const Batch &batch);
