@@ -1,6 +1,7 @@
 #include "batches/batch_steps.h"
 
 #include "data/batch.h"
+#include "data/totals.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const
         subject_rows.set(added, "x_date", stamp);
     }
     subject_rows.update();
+    store_totals({batch.text(), subjects_in(subject_rows)});
 }
 
 void hand_over(Window &from, const QString &batch, const Grid &subject_rows) {

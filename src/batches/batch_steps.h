@@ -12,7 +12,7 @@ Definition d_delete();
 // Ticks exactly the subjects that the subject rows name.
 void show_ticks(Grid &ticks, const Grid &subject_rows);
 bool has_tick(const Grid &ticks);
-// Sends one subject row for each ticked subject in place of the batch's stored ones.
+// Sends one subject row for each ticked subject in place of the batch's stored ones, and the totals that follow.
 void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const Value &stamp);
 
 // After a question, makes the batch current and opens its roster in place of the window.

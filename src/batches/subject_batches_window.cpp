@@ -66,33 +66,48 @@ void w_xkm::delete_batch() {
     if (dw_4.empty() || ask("注意", "对象已经有数据，是否删除？", Default::cancel)) dw_2.remove_current();
 }
 
+bool w_xkm::is_deleted(const Identity &batch) const {
+    const Record names = dw_2.deleted("x_dxm"), stamps = dw_2.deleted("x_date");
+    for (int row = 0; row < names.size(); ++row)
+        if (Identity{names[row], stamps[row]} == batch) return true;
+    return false;
+}
+
 void w_xkm::save() {
     dw_2.accept_text();
-    if (!names_are_sound()) return notify("提示信息", "存在重复对象或对象空不能保存，请校正！");
     const auto row = selected ? find_row(*selected) : std::nullopt;
+    // Off the list, as after its last subject was unticked or a search, the batch is still the one that gets the ticks.
+    const auto unlisted = selected && !row && !is_deleted(*selected) ? selected : std::nullopt;
+    if (!names_are_sound(unlisted)) return notify("提示信息", "存在重复对象或对象空不能保存，请校正！");
     const auto write = [&] {
         send_students();
         dw_2.update();
-        if (row) send_ticks(dw_3, dw_1, dw_2.at(*row, "x_dxm"), dw_2.at(*row, "x_date"));
+        if (row)
+            send_ticks(dw_3, dw_1, dw_2.at(*row, "x_dxm"), dw_2.at(*row, "x_date"));
+        else if (unlisted)
+            send_ticks(dw_3, dw_1, unlisted->stored_name, unlisted->stamp);
     };
     if (!save_and_report(sqlca, write)) return;
     if (row) {
         selected = identity(*row);
         vorq.dxm = selected->stored_name.text();
-    } else {
+    } else if (!unlisted) {
+        selected.reset();
         dw_1.clear();
     }
     list_all();
 }
 
-// A name is also taken by a stored batch that a search has left out of the list.
-bool w_xkm::names_are_sound() {
+// A name is also taken by a stored batch that a search has left out of the list, and by the unlisted selected one.
+bool w_xkm::names_are_sound(const std::optional<Identity> &unlisted) {
     dw_5.retrieve({"%"});
+    Record taken = dw_5.values("x_dxm");
+    if (unlisted) taken += unlisted->stored_name;
     const Record names = dw_2.values("x_dxm");
     Record listed = dw_2.deleted("x_dxm");
     for (const int row : dw_2.rows()) listed += identity(row).stored_name;
     return std::ranges::none_of(names, [&](const Value &name) {
-        return name.is_empty() || names.count(name) > 1 || (dw_5.find("x_dxm", name) && !listed.contains(name));
+        return name.is_empty() || names.count(name) > 1 || (taken.contains(name) && !listed.contains(name));
     });
 }
 

@@ -29,8 +29,9 @@ private:
     void choose(int row);
     void new_batch();
     void delete_batch();
+    bool is_deleted(const Identity &batch) const;
     void save();
-    bool names_are_sound();
+    bool names_are_sound(const std::optional<Identity> &unlisted);
     void send_students() const;
     void start_assignment();
     void add_subject_row();

@@ -1,5 +1,6 @@
 #include "data/batch.h"
 
+#include "data/definitions.h"
 #include "data/variables.h"
 #include "platform/db/sql.h"
 
@@ -12,12 +13,24 @@ Value stored_stamp(const QString &name) {
                               {name});
 }
 
+// In the order in which a hand-over reads them.
+QStringList stored_subjects(const QString &name) {
+    Grid subject_rows(sqlca, d_kmxz());
+    subject_rows.retrieve({name});
+    return subjects_in(subject_rows);
+}
+
 } // namespace
+
+QStringList subjects_in(const Grid &subject_rows) {
+    QStringList subjects = subject_rows.texts("x_kmnew");
+    subjects.removeAll(QString());
+    return subjects;
+}
 
 Batch batch_from(const QString &name, const Grid &subject_rows) {
     constexpr int most_subjects = 50;
-    Batch batch{name, subject_rows.texts("x_kmnew")};
-    batch.subjects.removeAll(QString());
+    Batch batch{name, subjects_in(subject_rows)};
     if (batch.subjects.size() > most_subjects)
         throw Error(QString("一个对象最多只能选择%1个科目，请减少科目！").arg(most_subjects));
     return batch;
@@ -47,4 +60,7 @@ Batch current_batch() {
 void require_registered(const Batch &batch) {
     if (batch.stamp.is_null() || stored_stamp(batch.name) != batch.stamp)
         throw Error("对象“" + batch.name + "”已被改名或删除。");
+    // Its scores, totals and balance subjects would no longer be the ones that are stored.
+    if (stored_subjects(batch.name) != batch.subjects)
+        throw Error("对象“" + batch.name + "”的科目已被修改，请重新打开编班界面。");
 }

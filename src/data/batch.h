@@ -9,6 +9,8 @@ struct Batch {
     Value stamp; // tells it from a later batch of the same name; only current_batch reads it
 };
 
+// The subjects that a grid of d_kmxz names.
+QStringList subjects_in(const Grid &subject_rows);
 // The batch with the subjects that a grid of d_kmxz holds. Throws Error if they are more than a batch can have.
 Batch batch_from(const QString &name, const Grid &subject_rows);
 // The batch with its stored subjects, which are read into a grid of d_kmxz.
@@ -17,5 +19,5 @@ Batch read_batch(const QString &name, Grid &subject_rows);
 // Sets dxm, kms, kemc, btsql and tjsql together.
 void make_current(const Batch &batch);
 Batch current_batch();
-// Throws Error if the batch has been renamed or deleted since it was current.
+// Throws Error if the batch has been renamed or deleted, or has been given other subjects, since it was current.
 void require_registered(const Batch &batch);

@@ -4,6 +4,7 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/saving.h"
 #include "roster/roster_rows.h"
+#include "roster/save_checks.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void ClassExchange::begin() {
     if (!mover) return notify("提示", "请选择调班同学！");
     const auto class_number = roster.at(*mover, "班级").whole();
     if (!class_number) return notify("提示", "该同学还没有班级，不能调班！");
+    // The exchange stores the roster's edits along with it.
+    if (roster.has_changes() && !ready_to_store(roster, batch)) return;
     vorq.txabj = *class_number;
     if (!ask("提示", "是否确定对" + described(vorq.txabj, roster, *mover) + "调班？", Default::ok)) return;
 
@@ -105,7 +108,10 @@ bool ClassExchange::exchange(int mover, int partner) {
         move_student(roster, mover, vorq.txbbj);
         // A query may have left the partner out of the roster.
         const auto listed = roster.find("主键", dw_6.at(partner, "主键"));
-        listed ? move_student(roster, *listed, vorq.txabj) : move_student(dw_6, partner, vorq.txabj);
+        if (listed)
+            move_student(roster, *listed, vorq.txabj);
+        else
+            move_student(dw_6, partner, vorq.txabj);
         send_roster(roster, batch);
     };
     return change_and_report(sqlca, {&roster, &dw_6}, change, {.success = "调班成功！", .failure = "调班失败！"});

@@ -34,6 +34,14 @@ std::vector<RosterRow> rows_to_check(const Grid &roster) {
     return rows;
 }
 
+std::vector<UnlistedStudent> unlisted_students(const Grid &roster, const Batch &batch) {
+    std::vector<UnlistedStudent> unlisted;
+    const int key = roster.position("主键"), number = roster.position("学号");
+    for (const ProspectiveRow &student : roster.after_update("对象名 = ?", {batch.name}))
+        if (!student.row) unlisted.push_back({student.values.at(key), student.values.at(number)});
+    return unlisted;
+}
+
 int append_typed_student(Grid &roster, const Batch &batch) {
     const int row = roster.append({std::max(largest_stored_key(), largest_key_in(roster)) + 1});
     roster.set(row, "对象名", batch.name);
@@ -47,14 +55,6 @@ void append_students(Grid &roster, std::vector<Record> students) {
     for (Record &student : students) {
         student[key] = ++last;
         roster.append(std::exchange(student, {}));
-    }
-}
-
-void fill_totals(Grid &roster, const Batch &batch) {
-    for (const int row : roster.rows()) {
-        double total = 0;
-        for (const QString &subject : batch.subjects) total += roster.at(row, subject).number().value_or(0);
-        roster.set(row, "总分", total);
     }
 }
 

@@ -7,20 +7,14 @@
 #include "platform/ui/saving.h"
 #include "roster/roster_rows.h"
 #include "roster/roster_workbook.h"
-
-namespace {
-
-void tell(const RowFault &fault) {
-    fault.kind == RowFault::identity ? warn("错误信息", fault.text) : notify("提示", fault.text);
-}
-
-} // namespace
+#include "roster/save_checks.h"
 
 w_drdc::w_drdc() : Window("编班界面", {4256, 2448}, Border::fixed) {
     add_idle_controls();
     st_1.setAlignment(Qt::AlignCenter);
     st_3.setAlignment(Qt::AlignCenter);
     dw_1.highlight_chosen_rows();
+    dw_1.keys_choose_rows = false; // a faulty row's highlight is all that points it out
     dw_1.type_hint = type_hint;
     dw_1.on_entered = [this](const GridView::Entry &entry) {
         if (const QString warning = field_warning(entry.column, entry.value, batch.name); !warning.isEmpty())
@@ -87,14 +81,7 @@ void w_drdc::sort_by_total() {
 
 void w_drdc::save() {
     dw_1.accept_text();
-    dw_1.set_all("对象名", batch.name);
-    if (const auto fault = first_fault_before_save(rows_to_check(dw_1))) {
-        tell(*fault);
-        if (fault->kind == RowFault::ethnic_group) dw_1.set_current(fault->rows.front());
-        return dw_1.highlight(fault->rows);
-    }
-    fill_totals(dw_1, batch);
-    save_and_report(sqlca, [this] { send_roster(dw_1, batch); });
+    if (ready_to_store(dw_1, batch)) save_and_report(sqlca, [this] { send_roster(dw_1, batch); });
 }
 
 void w_drdc::ask_for_conditions() {

@@ -1,8 +1,7 @@
 #include "roster/row_checks.h"
 
 #include "data/vocabulary.h"
-
-#include <unordered_map>
+#include "platform/grid/claims.h"
 
 namespace {
 
@@ -12,11 +11,15 @@ class Checks {
 public:
     using Check = Fault (Checks::*)(int row) const;
 
-    explicit Checks(const std::vector<RosterRow> &rows) : rows(rows), next_with_number(rows.size()) {
-        std::unordered_map<qint64, int> nearest;
-        for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row)
-            if (const auto number = rows[row].number.whole())
-                next_with_number[row] = std::exchange(nearest[*number], row);
+    Checks(const std::vector<RosterRow> &rows, const std::vector<UnlistedStudent> &unlisted) : rows(rows) {
+        std::vector<RowClaims> numbers;
+        for (const RosterRow &row : rows) numbers.push_back(number_claim(row.number, true));
+        // Never compared with each other: a repeat among them is an old one, which this roster does not touch.
+        for (const UnlistedStudent &student : unlisted) {
+            numbers.push_back(number_claim(student.number, false));
+            unlisted_keys.push_back(student.key);
+        }
+        twins = later_holders(numbers);
     }
 
     Fault first_fault(std::initializer_list<Check> checks) const {
@@ -39,9 +42,12 @@ public:
     }
 
     Fault repeat(int row) const {
-        const int twin = next_with_number[row];
-        if (twin == 0) return {};
-        return about_keys("行与" + rows[twin].key.text() + "行学号相同！", {row, twin});
+        const auto &twin = twins[row];
+        if (!twin) return {};
+        const int other = twin->second_row, listed = static_cast<int>(rows.size());
+        const bool is_listed = other < listed; // only the roster's own rows can be highlighted
+        const Value &key = is_listed ? rows[other].key : unlisted_keys[other - listed];
+        return about_keys("行与" + key.text() + "行学号相同！", is_listed ? std::vector{row, other} : std::vector{row});
     }
 
     Fault name(int row) const {
@@ -64,8 +70,14 @@ private:
         return {RowFault::identity, "主键是" + rows[faulty.front()].key.text() + text, faulty};
     }
 
+    static RowClaims number_claim(const Value &number, bool is_listed) {
+        const auto whole = number.whole();
+        return {whole ? QStringList{QString::number(*whole)} : QStringList(), is_listed};
+    }
+
     const std::vector<RosterRow> &rows;
-    std::vector<int> next_with_number; // 0, which no later row is, where the number does not come again
+    std::vector<Value> unlisted_keys;
+    std::vector<std::optional<SharedClaim>> twins; // the listed rows' first, then the unlisted students'
 };
 
 QString warning_when_empty(const QString &column) {
@@ -79,13 +91,14 @@ QString warning_when_empty(const QString &column) {
 
 } // namespace
 
-Fault first_fault_before_save(const std::vector<RosterRow> &rows) {
-    return Checks(rows).first_fault(
-        {&Checks::ethnic_group, &Checks::number, &Checks::repeat, &Checks::name, &Checks::batch, &Checks::gender});
+Fault first_fault_before_save(const std::vector<RosterRow> &rows, const std::vector<UnlistedStudent> &unlisted) {
+    return Checks(rows, unlisted)
+        .first_fault(
+            {&Checks::ethnic_group, &Checks::number, &Checks::repeat, &Checks::name, &Checks::batch, &Checks::gender});
 }
 
 Fault first_fault_before_distribution(const std::vector<RosterRow> &rows) {
-    return Checks(rows).first_fault({&Checks::number, &Checks::name, &Checks::repeat});
+    return Checks(rows, {}).first_fault({&Checks::number, &Checks::name, &Checks::repeat});
 }
 
 QString field_warning(const QString &column, const Value &value, const QString &batch) {

@@ -9,6 +9,11 @@ struct RosterRow {
     Value key, number, name, batch, gender, ethnic_group;
 };
 
+// A student of the batch whom the roster does not list: only a repeat of the number concerns it.
+struct UnlistedStudent {
+    Value key, number;
+};
+
 struct RowFault {
     enum Kind {
         identity,     // an error, which names the rows by their keys
@@ -21,8 +26,10 @@ struct RowFault {
     std::vector<int> rows;
 };
 
-// Each reports the first fault of the first row that has one. A repeated number is the fault of its first row.
-std::optional<RowFault> first_fault_before_save(const std::vector<RosterRow> &rows);
+// Each reports the first fault of the first row that has one. A repeated number is the fault of its first row, and a
+// listed row's number may repeat an unlisted student's too; an unlisted student's rows are not among the fault's rows.
+std::optional<RowFault> first_fault_before_save(const std::vector<RosterRow> &rows,
+                                                const std::vector<UnlistedStudent> &unlisted = {});
 std::optional<RowFault> first_fault_before_distribution(const std::vector<RosterRow> &rows);
 
 // What to say about a value that has just been typed, if anything. The value stays all the same.

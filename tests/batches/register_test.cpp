@@ -115,6 +115,15 @@ TEST_F(Register, ARenameIsWholeAndTakesStudentsSavedSinceTheClick) {
     EXPECT_EQ(selection(), " - ☐; ☐; ☑");
 }
 
+TEST_F(Register, TotalsFollowTheSubjectsAndTheScoresStay) {
+    store("UPDATE allnewinfo SET 语文 = 80, 数学 = 9.5, 英语 = 70, 总分 = 89.5");
+    batches.click_cell("dw_1", 1);
+    for (const int row : {1, 2}) batches.click_cell("dw_3", row);
+    batches.click("cb_4");
+    EXPECT_EQ(stored("SELECT 对象名, 语文, 数学, 英语, 总分 FROM allnewinfo"),
+              "高一|80|9.5|70|150; 高一|80|9.5|70|150; 高二|80|9.5|70|89.5");
+}
+
 TEST_F(Register, ADeletionTakesOnlyItsOwnBatchEvenAfterAFailure) {
     add("等待");
     batches.click_cell("dw_1", 1);

@@ -1,5 +1,8 @@
 #include "support/window_test.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
 
 class SubjectBatches : public WindowTest {
@@ -52,6 +55,30 @@ TEST_F(SubjectBatches, StudentsAndSubjectsFollowEveryRename) {
     batches.click("cb_4");
     EXPECT_EQ(said(), "存盘成功！ / 存盘失败！ / 存盘成功！");
     EXPECT_EQ(names(), "甲|数学; 丁|语文 / 1|丁; 2|甲");
+}
+
+TEST_F(SubjectBatches, ABatchWithoutSubjectsStaysSelectedForItsNextTicks) {
+    store("UPDATE allnewinfo SET 语文 = 80, 数学 = 70, 总分 = 80 WHERE 学号 = 1");
+    const auto student = [this] { return stored("SELECT 语文, 数学, 总分 FROM allnewinfo WHERE 学号 = 1"); };
+    batches.click_cell("dw_2", 1);
+    batches.click_cell("dw_3", 0);
+    batches.click("cb_4");
+    EXPECT_EQ(names(), "乙|数学 / 1|甲; 2|乙");
+    EXPECT_EQ(student(), "80|70|0");
+
+    batches.click("cb_2");
+    QKeyEvent name(QEvent::KeyPress, 0, Qt::NoModifier, "甲"); // into the new row, which is not clicked and chosen
+    QApplication::sendEvent(batches.window().focusWidget(), &name);
+    batches.press(Qt::Key_Return);
+    batches.press(Qt::Key_Up); // back to the new row, for "删除对象"
+    batches.click_cell("dw_3", 1);
+    batches.click("cb_4");
+    batches.click("cb_9");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！ / 存在重复对象或对象空不能保存，请校正！ / 存盘成功！");
+    EXPECT_EQ(names(), "乙|数学; 甲|数学 / 1|甲; 2|乙");
+    EXPECT_EQ(stored("SELECT count(DISTINCT x_date) FROM xkm_km"), "2");
+    EXPECT_EQ(student(), "80|70|70");
 }
 
 TEST_F(SubjectBatches, OnlyTheDeletedBatchLosesItsStudents) {

@@ -154,6 +154,41 @@ TEST_F(Roster, StaysWithItsBatchAndRefusesToSaveOnceThatIsGone) {
     EXPECT_EQ(said(), "存盘成功！ / 存盘失败！ / 存盘失败！");
 }
 
+TEST_F(Roster, ARepeatedNumberIsFoundAmongTheStudentsThatAQueryLeftOut) {
+    store("UPDATE allnewinfo SET 学号 = 205 WHERE 学号 = 312"); // an old repeat, of two students left out
+    query("", "", "1");
+    roster.type_cell("dw_1", 0, "学号", "205");
+    roster.click("cb_5");
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(0));
+    roster.type_cell("dw_1", 0, "学号", "113");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "主键是2行与3行学号相同！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT 学号 FROM allnewinfo WHERE 对象名 = '高一'"), "113; 205; 205");
+}
+
+TEST_F(Roster, TheKeyboardMovesTheCursorAndLeavesAFaultyRowHighlighted) {
+    roster.type_cell("dw_1", 1, "学号", "112");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "主键是2行与3行学号相同！");
+    roster.control<QTableView>("dw_1").setFocus();
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down}) roster.press(key);
+    EXPECT_EQ(roster.grid("dw_1").current(), 2);
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(0, 1));
+    roster.click_cell("dw_1", 2, "姓名");
+    EXPECT_THAT(roster.highlighted("dw_1"), ElementsAre(2));
+}
+
+TEST_F(Roster, RefusesToSaveOnceItsBatchsSubjectsHaveChanged) {
+    const Driver batches("w_newbbdx");
+    batches.open().click_cell("dw_3", 0); // unticks 数学 of 高一
+    batches.click("cb_4");
+    roster.type_cell("dw_1", 0, "语文", "80");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "对象“高一”的科目已被修改，请重新打开编班界面。");
+    EXPECT_EQ(stored("SELECT count(语文) FROM allnewinfo"), "0");
+}
+
 TEST_F(Roster, ASubjectWithoutAColumnIsReportedAtOpening) {
     roster.close();
     make_current({"高一", {"体育"}});
@@ -203,6 +238,23 @@ TEST_F(Roster, TwoStudentsExchangeClassesOrNeitherDoes) {
     said();
     roster.click("cb_14");
     EXPECT_EQ(said(), "请选择与之调班同学！") << "the last partner is not remembered";
+}
+
+TEST_F(Roster, AnExchangeChecksAndTotalsTheEditsThatItStores) {
+    const auto students = [this] {
+        return stored("SELECT 学号, 班级, 总分, 语文 FROM allnewinfo WHERE 对象名 = '高一'");
+    };
+    const std::string before = students();
+    roster.type_cell("dw_1", 2, "语文", "80");
+    roster.type_cell("dw_1", 1, "学号", "112");
+    roster.click_cell("dw_1", 0, "姓名");
+    roster.click("cb_11");
+    EXPECT_EQ(said(), "主键是2行与3行学号相同！");
+    EXPECT_EQ(students(), before);
+    roster.type_cell("dw_1", 1, "学号", "205");
+    begin_exchange(0, 1);
+    roster.click("cb_14");
+    EXPECT_EQ(students(), "112|2|0|; 205|1|0|; 312|2|80|80");
 }
 
 TEST_F(Roster, TheExchangeRefusesAStudentWhoHasBeenMovedElsewhere) {

@@ -10,7 +10,8 @@ struct Change {
     Value value;
 };
 
-std::string fault_after(const std::vector<Change> &changes, decltype(first_fault_before_save) *check) {
+std::string fault_after(const std::vector<Change> &changes,
+                        const std::function<std::optional<RowFault>(const std::vector<RosterRow> &)> &check) {
     std::vector<RosterRow> rows;
     for (int i = 0; i < 5; ++i) rows.push_back({101 + i, 430102200808081230 + i, " ", "高一", "男", "空"});
     for (const auto &[row, field, value] : changes) rows[row].*field = value;
@@ -43,8 +44,26 @@ TEST(RowChecks, ReportTheFirstFaultInOrder) {
         {{{0, &RosterRow::batch, ""}, {0, gender, {}}}, "对象名不能为空！ 0", ""},
     };
     for (const auto &[changes, before_save, before_distribution] : cases) {
-        EXPECT_EQ(fault_after(changes, first_fault_before_save), before_save);
+        EXPECT_EQ(fault_after(changes, [](const auto &rows) { return first_fault_before_save(rows); }), before_save);
         EXPECT_EQ(fault_after(changes, first_fault_before_distribution), before_distribution);
+    }
+}
+
+TEST(RowChecks, ANumberMayNotRepeatAnUnlistedStudentsThoughTheirOwnRepeatsAreOld) {
+    const struct {
+        std::vector<Change> changes;
+        std::vector<UnlistedStudent> unlisted;
+        const char *fault;
+    } cases[] = {
+        {{}, {{901, 7}, {902, 7}, {903, Value()}}, ""},
+        {{}, {{901, 7}, {902, 430102200808081233}, {903, 430102200808081231}}, "主键是102行与903行学号相同！ 1"},
+        {{{4, &RosterRow::number, 430102200808081231}},
+         {{901, 430102200808081231}},
+         "主键是102行与105行学号相同！ 1 4"},
+    };
+    for (const auto &[changes, unlisted, fault] : cases) {
+        const auto check = [&](const auto &rows) { return first_fault_before_save(rows, unlisted); };
+        EXPECT_EQ(fault_after(changes, check), fault);
     }
 }
 
