@@ -2,11 +2,17 @@
 
 #include "data/variables.h"
 
+double total_of(const Record &scores) {
+    double total = 0;
+    for (const Value &score : scores) total += score.number().value_or(0);
+    return total;
+}
+
 void fill_totals(Grid &students, const Batch &batch) {
     for (const int row : students.rows()) {
-        double total = 0;
-        for (const QString &subject : batch.subjects) total += students.at(row, subject).number().value_or(0);
-        students.set(row, "总分", total);
+        Record scores;
+        for (const QString &subject : batch.subjects) scores += students.at(row, subject);
+        students.set(row, "总分", total_of(scores));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/batch.h"
 
+double total_of(const Record &scores);
 // In the grid, which has the batch's score columns.
 void fill_totals(Grid &students, const Batch &batch);
 // In the table, for all the batch's students, within the open transaction. For a batch whose subjects have changed.

@@ -1,6 +1,7 @@
 #include "roster/roster_workbook.h"
 
 #include "data/schema.h"
+#include "data/totals.h"
 #include "data/vocabulary.h"
 #include "excel/list_import.h"
 
@@ -66,13 +67,9 @@ std::vector<Record> read_students(const workbook::Cells &cells, const Batch &bat
             const workbook::Cell &cell = cells.at(row, column++);
             if (target) student[target->position] = unreadable.read(cell, target->type, row, target->field);
         }
-        double sum = 0;
-        for (qsizetype score = fields.size(); score < student.size(); ++score) {
-            const double points = student[score].number().value_or(0);
-            student[score] = points;
-            sum += points;
-        }
-        student[total] = sum;
+        for (qsizetype score = fields.size(); score < student.size(); ++score)
+            student[score] = student[score].number().value_or(0);
+        student[total] = total_of(student.sliced(fields.size()));
         student[batch_name] = batch.name;
         if (student[ethnic_group].is_empty()) student[ethnic_group] = no_ethnic_group;
         students.push_back(std::move(student));
