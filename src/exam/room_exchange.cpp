@@ -1,6 +1,7 @@
 #include "exam/room_exchange.h"
 
 #include "data/variables.h"
+#include "exam/clash_check.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/saving.h"
 
@@ -13,6 +14,17 @@ QString place_text(const StoredExaminee &examinee) {
 
 void ask_for_first() {
     notify("提示", "请选择调换考场的学生！");
+}
+
+// Carries what was typed into the list over to the rows of the batch that hold the same examinees.
+void carry_typed(Grid &batch, const std::map<Value, int> &rows_by_id, const Grid &list) {
+    for (const int row : list.rows()) {
+        const auto found = rows_by_id.find(list.row_id(row));
+        if (found == rows_by_id.end()) continue;
+        for (const Column &column : list.columns())
+            if (list.at(row, column.name) != list.stored(row, column.name))
+                batch.set(found->second, column.name, list.at(row, column.name));
+    }
 }
 
 } // namespace
@@ -92,25 +104,57 @@ void RoomExchange::confirm() {
     const auto first = first_examinee(), second = second_examinee();
     if (!first) return ask_for_first();
     if (!second || second == first) return notify("提示", "请选择与" + place_text(*first) + "的同学调换的学生");
+    if (!may_exchange(*first, *second)) return;
     const QString question = "是否把" + place_text(*first) + "的同学与" + place_text(*second) + "的同学调换考场？";
     if (!ask("提示", question, Default::cancel)) return;
-    save(*first, *second);
+    const bool exchanged = save(*first, *second);
     lists.dw_1.retrieve({vorq.ksdx});
     read_again(lists.dw_3);
-    read_again(dw_6);
+    if (exchanged) {
+        dw_6.clear(); // it may now be the first one's own room
+    } else {
+        read_again(dw_6);
+    }
     for (const int row : lists.dw_1.rows()) // a typed name or number may have been saved too
         if (lists.dw_1.row_id(row) == first->row_id) vorq.first_picked = identity_of(lists.dw_1, row);
     if (const auto moved = first_examinee()) show_choices_for(*moved);
 }
 
+// Tells of the first clash that the batch would hold after the exchange and what the lists send with it, and shows
+// its rows in the lists. The target room's highlight is left alone: it is the second pick.
+bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
+    Grid batch(sqlca, d_examdetalsquery());
+    batch.retrieve({vorq.ksdx});
+    std::map<Value, int> rows_by_id;
+    for (const int row : batch.rows()) rows_by_id[batch.row_id(row)] = row;
+    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) carry_typed(batch, rows_by_id, *list);
+    for (const auto &[taker, giver] : {std::pair(&first, &second), std::pair(&second, &first)}) {
+        if (const auto found = rows_by_id.find(taker->row_id); found != rows_by_id.end()) {
+            batch.set(found->second, "考场号", giver->room);
+            batch.set(found->second, "座号", giver->seat);
+        }
+    }
+    const auto clash = clash_on_sending(batch, vorq.ksdx);
+    if (!clash) return true;
+    notify("提示", clash->notice);
+    for (GridView *list : {&lists.dw_1, &lists.dw_3}) {
+        std::vector<int> rows;
+        for (const int row : list->rows())
+            for (const int at : clash->rows)
+                if (list->row_id(row) == batch.row_id(at)) rows.push_back(row);
+        list->highlight(rows);
+    }
+    return false;
+}
+
 // What was typed into the lists is saved too, and first, so that it cannot undo a half of the exchange.
-void RoomExchange::save(const StoredExaminee &first, const StoredExaminee &second) {
+bool RoomExchange::save(const StoredExaminee &first, const StoredExaminee &second) {
     const auto write = [&] {
         if (first_examinee() != first || second_examinee() != second) throw Error("考生的考场或座号已在别处被修改。");
         for (Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) list->update();
         exchange_places(first, second);
     };
-    save_and_report(sqlca, write, {.success = "调换成功！", .failure = "调换失败！"});
+    return save_and_report(sqlca, write, {.success = "调换成功！", .failure = "调换失败！", .box = notify});
 }
 
 void RoomExchange::leave() const {

@@ -23,7 +23,8 @@ private:
     std::optional<StoredExaminee> second_examinee() const;
     void show_choices_for(const StoredExaminee &first);
     void confirm();
-    void save(const StoredExaminee &first, const StoredExaminee &second);
+    bool may_exchange(const StoredExaminee &first, const StoredExaminee &second) const;
+    bool save(const StoredExaminee &first, const StoredExaminee &second);
     void leave() const;
 
     Panel &window;
