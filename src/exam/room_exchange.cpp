@@ -34,7 +34,7 @@ RoomExchange::RoomExchange(Panel &window, ArrangementLists &lists, const Group &
     grids.hide();
     for (GridView *list : {&lists.dw_1, &lists.dw_3})
         list->on_row_chosen = [this, list](int row) { pick_first(*list, row); };
-    dw_5.on_row_chosen = [this](int row) { dw_6.retrieve({vorq.ksdx, dw_5.at(row, "考场号")}); };
+    dw_5.on_row_chosen = [this](int row) { dw_6.retrieve({this->lists.batch(), dw_5.at(row, "考场号")}); };
     dw_6.on_row_chosen = [this](int row) { pick_second(row); };
 }
 
@@ -67,14 +67,14 @@ std::optional<StoredExaminee> RoomExchange::as_typed(std::optional<StoredExamine
 }
 
 std::optional<StoredExaminee> RoomExchange::first_examinee() const {
-    return as_typed(look_up(vorq.first_picked, vorq.ksdx));
+    return as_typed(look_up(vorq.first_picked, lists.batch()));
 }
 
 // The highlight is the pick, so every new reading of the room forgets it.
 std::optional<StoredExaminee> RoomExchange::second_examinee() const {
     if (dw_6.highlighted().empty()) return {};
     const int row = dw_6.highlighted().front();
-    const auto second = look_up(identity_of(dw_6, row), vorq.ksdx);
+    const auto second = look_up(identity_of(dw_6, row), lists.batch());
     return second && second->room == dw_6.stored(row, "考场号") ? as_typed(second) : std::nullopt;
 }
 
@@ -95,8 +95,8 @@ void RoomExchange::enter() {
 void RoomExchange::show_choices_for(const StoredExaminee &first) {
     vorq.dhkcjkch = first.room.whole_or_zero();
     vorq.dhkcjzh = first.seat.whole_or_zero();
-    dw_5.retrieve({vorq.ksdx, vorq.dhkcjkch});
-    dw_7.retrieve({vorq.ksdx, first.student_number});
+    dw_5.retrieve({lists.batch(), vorq.dhkcjkch});
+    dw_7.retrieve({lists.batch(), first.student_number});
 }
 
 void RoomExchange::confirm() {
@@ -108,7 +108,7 @@ void RoomExchange::confirm() {
     const QString question = "是否把" + place_text(*first) + "的同学与" + place_text(*second) + "的同学调换考场？";
     if (!ask("提示", question, Default::cancel)) return;
     const bool exchanged = save(*first, *second);
-    lists.dw_1.retrieve({vorq.ksdx});
+    lists.dw_1.retrieve({lists.batch()});
     read_again(lists.dw_3);
     if (exchanged) {
         dw_6.clear(); // it may now be the first one's own room
@@ -124,7 +124,7 @@ void RoomExchange::confirm() {
 // its rows in the lists. The target room's highlight is left alone: it is the second pick.
 bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
     Grid batch(sqlca, d_examdetalsquery());
-    batch.retrieve({vorq.ksdx});
+    batch.retrieve({lists.batch()});
     std::map<Value, int> rows_by_id;
     for (const int row : batch.rows()) rows_by_id[batch.row_id(row)] = row;
     for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) carry_typed(batch, rows_by_id, *list);
@@ -134,7 +134,7 @@ bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExamine
             batch.set(found->second, "座号", giver->seat);
         }
     }
-    const auto clash = clash_on_sending(batch, vorq.ksdx);
+    const auto clash = clash_on_sending(batch, lists.batch());
     if (!clash) return true;
     notify("提示", clash->notice);
     for (GridView *list : {&lists.dw_1, &lists.dw_3}) {

@@ -91,6 +91,25 @@ TEST_F(ArrangementQuery, AfterASeatSwapTheListsShowWhatIsStored) {
     EXPECT_EQ(places(), "乙|1|1; 丙|2|2; 丁|2|1");
 }
 
+TEST_F(ArrangementQuery, ASeatSwapGivesNoOneASeatThatIsTakenTwiceAlready) {
+    store("UPDATE exam SET 考场号 = 2, 座号 = 1 WHERE 考试对象名 = '期末' AND 姓名 = '甲'");
+    swap_seats("2", "1", "2");
+    EXPECT_EQ(said(), "是把2考场的1号与2号调换？ / 第2考场的1座号相同不能保存，请修改在保存！");
+    EXPECT_EQ(places(), "甲|2|1; 乙|1|2; 丙|2|1; 丁|2|2");
+    EXPECT_EQ(shown("dw_1"), "乙|1|2; 甲|2|1; 丙|2|1; 丁|2|2");
+    EXPECT_THAT(query.highlighted("dw_1"), ElementsAre(1, 3));
+}
+
+TEST_F(ArrangementQuery, SwapsAndExchangesWorkOnTheBatchOnShow) {
+    query.pick("dw_2", "期中");
+    vorq.ksdx = "期中"; // as the examinee list's query leaves it
+    swap_seats("1", "1", "2");
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    exchange_with(0);
+    EXPECT_EQ(places(), "甲|1|2; 乙|2|1; 丙|1|1; 丁|2|2");
+}
+
 TEST_F(ArrangementQuery, TheExchangeMovesWhoWasClickedWhereverTheyAreNow) {
     query.click_cell("dw_1", 0);
     query.click("cb_7");
