@@ -103,7 +103,9 @@ void RoomExchange::confirm() {
     dw_6.accept_text();
     const auto first = first_examinee(), second = second_examinee();
     if (!first) return ask_for_first();
-    if (!second || second == first) return notify("提示", "请选择与" + place_text(*first) + "的同学调换的学生");
+    // A target list left from an earlier view can show the first one's own room.
+    if (!second || second->room == first->room)
+        return notify("提示", "请选择与" + place_text(*first) + "的同学调换的学生");
     if (!may_exchange(*first, *second)) return;
     const QString question = "是否把" + place_text(*first) + "的同学与" + place_text(*second) + "的同学调换考场？";
     if (!ask("提示", question, Default::cancel)) return;

@@ -148,6 +148,20 @@ TEST_F(ArrangementQuery, TheExchangeIsCheckedWithWhatItSavesAlongAndThenAsksForA
     EXPECT_EQ(query.rows("dw_5") + " " + query.rows("dw_6"), "1 ");
 }
 
+TEST_F(ArrangementQuery, ThePartnerIsNeverFromTheOwnRoom) {
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    query.click_cell("dw_5", 0);
+    query.click("cb_6");
+    query.click_cell("dw_1", 2);
+    query.click("cb_4");
+    query.click_cell("dw_6", 1);
+    said();
+    query.click("cb_5");
+    EXPECT_EQ(said(), "请选择与2考场座号是1的同学调换的学生");
+    EXPECT_EQ(places(), as_arranged);
+}
+
 TEST_F(ArrangementQuery, TheExchangeTellsExamineesWithoutNumbersApart) {
     store("UPDATE exam SET 考号 = NULL, 学号 = NULL, 姓名 = '某' WHERE 考试对象名 = '期末'");
     query.click("cb_1");
