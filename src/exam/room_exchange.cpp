@@ -16,6 +16,13 @@ void ask_for_first() {
     notify("提示", "请选择调换考场的学生！");
 }
 
+void highlight_examinees(Grid &list, const std::set<Value> &row_ids) {
+    std::vector<int> rows;
+    for (const int row : list.rows())
+        if (row_ids.contains(list.row_id(row))) rows.push_back(row);
+    list.highlight(rows);
+}
+
 // Carries what was typed into the list over to the rows of the batch that hold the same examinees.
 void carry_typed(Grid &batch, const std::map<Value, int> &rows_by_id, const Grid &list) {
     for (const int row : list.rows()) {
@@ -122,30 +129,32 @@ void RoomExchange::confirm() {
     if (const auto moved = first_examinee()) show_choices_for(*moved);
 }
 
-// Tells of the first clash that the batch would hold after the exchange and what the lists send with it, and shows
-// its rows in the lists. The target room's highlight is left alone: it is the second pick.
-bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
-    Grid batch(sqlca, d_examdetalsquery());
-    batch.retrieve({lists.batch()});
+// The batch as the table would hold it once the lists had been sent, one after the other, and the exchange made.
+std::unique_ptr<Grid> RoomExchange::batch_after(const StoredExaminee &first, const StoredExaminee &second) const {
+    auto batch = std::make_unique<Grid>(sqlca, d_examdetalsquery());
+    batch->retrieve({lists.batch()});
     std::map<Value, int> rows_by_id;
-    for (const int row : batch.rows()) rows_by_id[batch.row_id(row)] = row;
-    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) carry_typed(batch, rows_by_id, *list);
+    for (const int row : batch->rows()) rows_by_id[batch->row_id(row)] = row;
+    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) carry_typed(*batch, rows_by_id, *list);
     for (const auto &[taker, giver] : {std::pair(&first, &second), std::pair(&second, &first)}) {
         if (const auto found = rows_by_id.find(taker->row_id); found != rows_by_id.end()) {
-            batch.set(found->second, "考场号", giver->room);
-            batch.set(found->second, "座号", giver->seat);
+            batch->set(found->second, "考场号", giver->room);
+            batch->set(found->second, "座号", giver->seat);
         }
     }
-    const auto clash = clash_on_sending(batch, lists.batch());
+    return batch;
+}
+
+// Tells of the first clash that the exchange would store, and shows its rows in the lists. The target room's
+// highlight is left alone: it is the second pick.
+bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
+    const auto batch = batch_after(first, second);
+    const auto clash = clash_on_sending(*batch, lists.batch());
     if (!clash) return true;
     notify("提示", clash->notice);
-    for (GridView *list : {&lists.dw_1, &lists.dw_3}) {
-        std::vector<int> rows;
-        for (const int row : list->rows())
-            for (const int at : clash->rows)
-                if (list->row_id(row) == batch.row_id(at)) rows.push_back(row);
-        list->highlight(rows);
-    }
+    std::set<Value> clashing;
+    for (const int row : clash->rows) clashing.insert(batch->row_id(row));
+    for (GridView *list : {&lists.dw_1, &lists.dw_3}) highlight_examinees(*list, clashing);
     return false;
 }
 

@@ -23,6 +23,7 @@ private:
     std::optional<StoredExaminee> second_examinee() const;
     void show_choices_for(const StoredExaminee &first);
     void confirm();
+    std::unique_ptr<Grid> batch_after(const StoredExaminee &first, const StoredExaminee &second) const;
     bool may_exchange(const StoredExaminee &first, const StoredExaminee &second) const;
     bool save(const StoredExaminee &first, const StoredExaminee &second);
     void leave() const;
