@@ -5,6 +5,8 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/saving.h"
 
+#include <set>
+
 namespace exam {
 namespace {
 

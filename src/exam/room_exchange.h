@@ -3,6 +3,8 @@
 #include "exam/arrangement_lists.h"
 #include "exam/stored_examinee.h"
 
+#include <memory>
+
 namespace exam {
 
 // Gives two examinees of the current batch each other's room and seat. The first is clicked in one of the window's
