@@ -9,9 +9,10 @@ void ArrangementLists::show_room(qint64 room) {
     Group{all_rooms ? dw_3 : dw_1}.hide();
     Group{all_rooms ? dw_1 : dw_3}.show();
     vorq.datawinflag = all_rooms ? 1 : 3;
-    if (all_rooms) return dw_1.retrieve({vorq.ksdx});
+    shown_batch = vorq.ksdx;
+    if (all_rooms) return dw_1.retrieve({shown_batch});
     dw_3.set_sort(seat_order);
-    dw_3.retrieve({vorq.ksdx, room});
+    dw_3.retrieve({shown_batch, room});
 }
 
 void ArrangementLists::sort(const Order &order) {

@@ -15,12 +15,15 @@ public:
     // Reads and shows one room of the current batch, or all of them if the number is below 1.
     void show_room(qint64 room);
     void sort(const Order &order);
+    // The batch that they were read for, which ksdx need not be: other windows set it too.
+    const QString &batch() const { return shown_batch; }
 
     GridView &dw_1; // all rooms
     GridView &dw_3; // one room
 
 private:
     static constexpr Place area{69, 196, 3689, 1688};
+    QString shown_batch;
 };
 
 // Brings a list that shows any examinees up to date, and drops what was typed into it.

@@ -6,8 +6,8 @@
 
 namespace exam {
 
-ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, const w_examobjquery &picker, Grid &list)
-    : window(window), strip(strip), picker(picker), list(list) {
+ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch, Grid &list)
+    : window(window), strip(strip), batch(batch), list(list) {
     controls.hide();
     st_1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sle_1.on_enter = [this] { sle_2.clear(); };
@@ -19,9 +19,9 @@ void ArrangementPanel::show() const {
     controls.show();
 }
 
-void ArrangementPanel::load(const QString &batch) {
-    list.retrieve({batch});
-    dw_2.retrieve({batch});
+void ArrangementPanel::load(const QString &loaded) {
+    list.retrieve({loaded});
+    dw_2.retrieve({loaded});
 }
 
 Rooms ArrangementPanel::typed_rooms() const {
@@ -32,7 +32,7 @@ std::optional<QString> ArrangementPanel::objection() const {
     const auto [kcs, kcrs] = typed_rooms();
     if (sle_1.text().isEmpty() && sle_2.text().isEmpty()) return "考场数与单个考场人数不能同时为空！";
     if (kcs > 0 && kcrs > 0) return "考场数与单个考场人数不能同时设置！";
-    if (picker.batch().isEmpty()) return "请选择考场对象名！";
+    if (batch.isEmpty()) return "请选择考场对象名！";
     if (list.has_changes()) return "数据已经被修改,请保存后再安排考场！";
     if (kcs <= 0 && kcrs <= 0) return "考场数或单个考场人数必须是大于0的整数！";
     return {};
@@ -42,14 +42,14 @@ std::optional<QString> ArrangementPanel::objection() const {
 void ArrangementPanel::run() {
     list.accept_text();
     if (const auto notice = objection()) return notify("提示", *notice);
-    dw_2.retrieve({picker.batch()});
+    dw_2.retrieve({batch});
     if (dw_2.empty()) return notify("提示", "所选对象没数据，不能安排考场！");
     controls.hide();
     const qsizetype left_out = deal();
     const auto write = [this] { dw_2.update(); };
     const bool saves = ask_with_warning("提示", "考试安排已经完成,是否存盘？", left_out_note(left_out));
     if (saves && !save_and_report(sqlca, write, {.success = "考场安排成功！", .failure = "考场安排失败！"})) return;
-    load(picker.batch());
+    load(batch);
 }
 
 // Returns how many were not dealt.

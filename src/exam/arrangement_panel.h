@@ -1,20 +1,20 @@
 #pragma once
 
 #include "data/vocabulary.h"
-#include "exam/batch_picker.h"
 #include "exam/definitions.h"
 #include "exam/seating.h"
+#include "platform/ui/panel.h"
 
 namespace exam {
 
-// Deals the stored examinees of the picker's batch into rooms and seats, and saves the result if the user agrees.
+// Deals the stored examinees of the list's batch into rooms and seats, and saves the result if the user agrees.
 class ArrangementPanel {
 public:
-    ArrangementPanel(Panel &window, QGroupBox &strip, const w_examobjquery &picker, Grid &list);
+    ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch, Grid &list);
 
     void show() const;
     // Reads the batch into the examinee list and the work copy.
-    void load(const QString &batch);
+    void load(const QString &loaded);
 
 private:
     Rooms typed_rooms() const;
@@ -24,7 +24,7 @@ private:
 
     Panel &window;
     QGroupBox &strip;
-    const w_examobjquery &picker;
+    const QString &batch; // the list's
     Grid &list;
 
     Label &st_1 = window.label("st_1", {}, {95, 1980, 1015, 72}); // the head count, and the prompt for sle_1
@@ -40,8 +40,8 @@ private:
     Grid &dw_2 = window.work_grid("dw_2", d_examzfpx());   // the work copy
     Grid &dw_4 = window.work_grid("dw_4", d_examfilter()); // its boys
     Grid &dw_5 = window.work_grid("dw_5", d_examfilter()); // its girls
-    Worker &cb_17 = window.worker("cb_17", "boy", [this] { dw_4.retrieve({picker.batch(), boy_gender}); });
-    Worker &cb_18 = window.worker("cb_18", "girl", [this] { dw_5.retrieve({picker.batch(), girl_gender}); });
+    Worker &cb_17 = window.worker("cb_17", "boy", [this] { dw_4.retrieve({batch, boy_gender}); });
+    Worker &cb_18 = window.worker("cb_18", "girl", [this] { dw_5.retrieve({batch, girl_gender}); });
 };
 
 } // namespace exam

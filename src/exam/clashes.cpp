@@ -1,6 +1,6 @@
 #include "exam/clashes.h"
 
-#include <QHash>
+#include "platform/grid/claims.h"
 
 namespace exam {
 namespace {
@@ -20,19 +20,12 @@ QStringList claims(const Examinee &examinee) {
 
 } // namespace
 
-std::optional<Clash> first_clash(const Examinees &examinees) {
-    std::optional<Clash> earliest;
-    QHash<QString, int> first_holders;
-    for (int row = 0; row < std::ssize(examinees); ++row) {
-        for (const QString &claim : claims(examinees[row])) {
-            const int holder = first_holders.value(claim, row);
-            if (holder == row)
-                first_holders.insert(claim, row);
-            else if (!earliest || holder < earliest->first_row)
-                earliest = Clash{holder, row, claim};
-        }
-    }
-    return earliest;
+std::optional<Clash> first_clash(const std::vector<Prospect> &examinees) {
+    std::vector<RowClaims> rows;
+    for (const auto &[examinee, is_written] : examinees) rows.push_back({claims(examinee), is_written});
+    const auto shared = first_shared_claim(rows);
+    if (!shared) return {};
+    return Clash{shared->first_row, shared->second_row, shared->claim};
 }
 
 } // namespace exam

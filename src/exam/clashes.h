@@ -4,6 +4,12 @@
 
 namespace exam {
 
+// An examinee as the table would hold them once a save was sent.
+struct Prospect {
+    Examinee examinee;
+    bool is_written; // by the save; a clash between two that are not is an old one, and blocks nothing
+};
+
 // Two rows that share an examination number, a seat or a student number.
 struct Clash {
     int first_row;
@@ -12,6 +18,6 @@ struct Clash {
 };
 
 // The clash with the earliest first row and, among those, the earliest second row.
-std::optional<Clash> first_clash(const Examinees &examinees);
+std::optional<Clash> first_clash(const std::vector<Prospect> &examinees);
 
 } // namespace exam

@@ -6,16 +6,19 @@ namespace exam {
 
 Examinees examinees_in(const Grid &list) {
     Examinees examinees;
-    for (const int row : list.rows()) {
-        examinees.push_back({.exam_number = list.text(row, "考号"),
-                             .student_number = list.at(row, "学号").whole(),
-                             .gender = list.text(row, "性别"),
-                             .room = list.at(row, "考场号").whole(),
-                             .seat = list.at(row, "座号").whole(),
-                             .school_class = list.at(row, "班级").whole(),
-                             .score = list.at(row, "成绩").number()});
-    }
+    for (const int row : list.rows()) examinees.push_back(examinee_in(list, list.record(row)));
     return examinees;
+}
+
+Examinee examinee_in(const Grid &list, const Record &values) {
+    const auto at = [&](const char *column) { return values.at(list.position(column)); };
+    return {.exam_number = at("考号").text(),
+            .student_number = at("学号").whole(),
+            .gender = at("性别").text(),
+            .room = at("考场号").whole(),
+            .seat = at("座号").whole(),
+            .school_class = at("班级").whole(),
+            .score = at("成绩").number()};
 }
 
 } // namespace exam

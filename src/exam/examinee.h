@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/value/value.h"
 
 #include <optional>
 #include <vector>
@@ -24,5 +24,7 @@ using Examinees = std::vector<Examinee>;
 
 // One for each row, in the grid's order.
 Examinees examinees_in(const Grid &list);
+// The one in a row that has the list's columns.
+Examinee examinee_in(const Grid &list, const Record &values);
 
 } // namespace exam

@@ -1,7 +1,7 @@
 #include "exam/list_window.h"
 
 #include "data/variables.h"
-#include "exam/clashes.h"
+#include "exam/clash_check.h"
 #include "platform/ui/saving.h"
 
 namespace exam {
@@ -23,8 +23,8 @@ w_exam::w_exam() : Window("考场安排界面", {4379, 2296}, Border::resizable)
 }
 
 void w_exam::load_batch() {
-    vorq.ksdx = dw_3.batch();
-    arrangement.load(vorq.ksdx);
+    shown_batch = vorq.ksdx = dw_3.batch();
+    arrangement.load(shown_batch);
     dw_1.set_sort("考场号 A ,座号 A,班级 A"); // from the next reading on
     raise_to_largest(vorq.maxkch, dw_1.values("考场号"));
     raise_to_largest(vorq.maxzwh, dw_1.values("座号"));
@@ -41,28 +41,39 @@ std::optional<QString> w_exam::edit_objection(const GridView::Entry &entry) cons
 void w_exam::open_register() {
     dw_1.accept_text();
     const bool saves = dw_1.has_changes() && ask_with_warning("注意", "数据已经被修改,是否存盘后再新建");
-    if (saves && !commit_or_report(sqlca, [this] { dw_1.update(); })) return;
+    if (saves && (!may_send() || !commit_or_report(sqlca, [this] { dw_1.update(); }))) return;
     if (!saves) dw_1.clear();
     desktop().open("w_newksdx");
     cb_14.fire();
 }
 
 void w_exam::insert_row() {
-    // After a rename, ksdx still holds the old name.
-    const bool is_registered = sqlca.finds_row("SELECT 1 FROM exam_dxm WHERE exam_dxm = ?", {vorq.ksdx});
-    if (vorq.ksdx.isEmpty() || !is_registered) return notify("提示", "考试对象为空，不能添加，请输入考试对象");
+    // The batch may have been renamed since the list was read.
+    const bool is_registered = sqlca.finds_row("SELECT 1 FROM exam_dxm WHERE exam_dxm = ?", {shown_batch});
+    if (shown_batch.isEmpty() || !is_registered) return notify("提示", "考试对象为空，不能添加，请输入考试对象");
     const int row = dw_1.append();
-    dw_1.set(row, "考试对象名", vorq.ksdx);
+    dw_1.set(row, "考试对象名", shown_batch);
     dw_1.select(row);
+}
+
+// A list that holds no batch yet takes the picker's.
+void w_exam::import_rows() {
+    if (shown_batch.isEmpty()) shown_batch = dw_3.batch();
+    import_list(dw_1, shown_batch);
+}
+
+// Tells of the first clash that sending the list would store, and shows its rows.
+bool w_exam::may_send() {
+    const auto clash = clash_on_sending(dw_1, shown_batch);
+    if (!clash) return true;
+    notify("提示", clash->notice);
+    dw_1.highlight(clash->rows);
+    return false;
 }
 
 void w_exam::save() {
     dw_1.accept_text();
-    if (const auto clash = first_clash(examinees_in(dw_1))) {
-        notify("提示", clash->notice);
-        return dw_1.highlight({clash->first_row, clash->second_row});
-    }
-    save_and_report(sqlca, [this] { dw_1.update(); });
+    if (may_send()) save_and_report(sqlca, [this] { dw_1.update(); });
 }
 
 } // namespace exam

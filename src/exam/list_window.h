@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exam/arrangement_panel.h"
+#include "exam/batch_picker.h"
 #include "exam/list_workbook.h"
 #include "exam/numbering_panel.h"
 #include "platform/ui/window.h"
@@ -18,8 +19,11 @@ private:
     std::optional<QString> edit_objection(const GridView::Entry &entry) const;
     void open_register();
     void insert_row();
+    void import_rows();
+    bool may_send();
     void save();
 
+    QString shown_batch; // the batch that the list holds, which ksdx need not be: other windows set it too
     w_examobjquery dw_3{*this, "dw_3", {1472, 48, 1106, 100}};
     Button &cb_10 = button("cb_10", "查询", {2615, 52, 210, 92}, [this] { load_batch(); });
     GridView &dw_1 = grid("dw_1", {41, 196, 4174, 1480}, d_exam());
@@ -27,7 +31,7 @@ private:
     QGroupBox &gb_1 = frame("gb_1", {41, 1680, 4174, 176});
     Button &cb_8 = button("cb_8", "新建考试对象", {78, 1748, 494, 84}, [this] { open_register(); });
     Button &cb_6 = button("cb_6", "导出模板", {581, 1748, 379, 84}, export_list_template);
-    Button &cb_7 = button("cb_7", "导入数据", {969, 1748, 379, 84}, [this] { import_list(dw_1, dw_3.batch()); });
+    Button &cb_7 = button("cb_7", "导入数据", {969, 1748, 379, 84}, [this] { import_rows(); });
     Button &cb_1 = button("cb_1", "插入一行", {1358, 1748, 379, 84}, [this] { insert_row(); });
     Button &cb_2 = button("cb_2", "删除选中", {1746, 1748, 379, 84}, [this] { dw_1.remove_current(); });
     Button &cb_5 = button("cb_5", "考场安排", {2135, 1748, 379, 84}, [this] { arrangement.show(); });
@@ -42,7 +46,7 @@ private:
     Worker &cb_14 = worker("cb_14", "false", [this] { working_buttons.disable(); });
 
     QGroupBox &gb_2 = frame("gb_2", {41, 1896, 4174, 200}); // the strip that both panels share
-    ArrangementPanel arrangement{*this, gb_2, dw_3, dw_1};
+    ArrangementPanel arrangement{*this, gb_2, shown_batch, dw_1};
     NumberingPanel numbering{*this, gb_2, dw_1};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exam/arrangement_export.h"
+#include "exam/batch_picker.h"
 #include "exam/room_exchange.h"
 #include "exam/seat_swap_panel.h"
 #include "platform/ui/window.h"
@@ -35,7 +36,7 @@ private:
     Worker &cb_3 = worker("cb_3", "导出excel", [this] { workbook_export.run(dw_2.batch()); });
     const Group working_buttons{cb_2, cb_3, cb_4, cb_7, cb_8, cb_9, cb_10, cb_11};
 
-    SeatSwapPanel seat_swap{*this, dw_2, lists, working_buttons};
+    SeatSwapPanel seat_swap{*this, lists, working_buttons};
     RoomExchange room_exchange{*this, lists, working_buttons};
     ArrangementExport workbook_export{*this, lists};
 };

@@ -75,7 +75,8 @@ void w_newksdx::delete_batch() {
 void w_newksdx::save() {
     dw_1.accept_text();
     const Destinations moves = destinations();
-    if (const auto objection = rename_objection(moves)) return notify("提示", *objection);
+    if (const auto objection = rename_objection(moves, dw_1.texts("exam_dxm"), dw_3.texts("exam_dxm")))
+        return notify("提示", *objection);
     const auto write = [&] {
         dw_1.update();
         move_examinees(moves);

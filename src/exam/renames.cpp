@@ -12,7 +12,8 @@ Destinations find_destinations(const QStringList &carried_names, const std::vect
     return destinations;
 }
 
-std::optional<QString> rename_objection(const Destinations &destinations) {
+std::optional<QString> rename_objection(const Destinations &destinations, const QStringList &names,
+                                        const QStringList &stored_names) {
     std::map<QString, QString> origins;
     for (const auto &[name, destination] : destinations) {
         if (!destination) continue;
@@ -21,6 +22,9 @@ std::optional<QString> rename_objection(const Destinations &destinations) {
         if (const auto [other, is_first] = origins.emplace(*destination, name); !is_first)
             return "考试对象“" + other->second + "”与“" + name + "”都已经有数据，名称不能相同！";
     }
+    for (const auto &[destination, origin] : origins)
+        if (names.count(destination) > std::max<qsizetype>(1, stored_names.count(destination)))
+            return "考试对象“" + destination + "”已经有数据，不能再有同名的考试对象！";
     return {};
 }
 

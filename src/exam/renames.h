@@ -23,7 +23,10 @@ using Destinations = std::map<QString, std::optional<QString>>;
 // list.
 Destinations find_destinations(const QStringList &carried_names, const std::vector<BatchName> &remaining);
 
-// Why that would leave examinees under no name, or mix those of two batches.
-std::optional<QString> rename_objection(const Destinations &destinations);
+// Why that would leave examinees under no name, mix those of two batches, or give a batch that has examinees a
+// namesake that the register did not hold, whom a later change could hand them to. The names are those of the register
+// as edited and as stored.
+std::optional<QString> rename_objection(const Destinations &destinations, const QStringList &names,
+                                        const QStringList &stored_names);
 
 } // namespace exam

@@ -1,8 +1,11 @@
 #include "exam/room_exchange.h"
 
 #include "data/variables.h"
+#include "exam/clash_check.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/saving.h"
+
+#include <set>
 
 namespace exam {
 namespace {
@@ -15,6 +18,24 @@ void ask_for_first() {
     notify("提示", "请选择调换考场的学生！");
 }
 
+void highlight_examinees(Grid &list, const std::set<Value> &row_ids) {
+    std::vector<int> rows;
+    for (const int row : list.rows())
+        if (row_ids.contains(list.row_id(row))) rows.push_back(row);
+    list.highlight(rows);
+}
+
+// Carries what was typed into the list over to the rows of the batch that hold the same examinees.
+void carry_typed(Grid &batch, const std::map<Value, int> &rows_by_id, const Grid &list) {
+    for (const int row : list.rows()) {
+        const auto found = rows_by_id.find(list.row_id(row));
+        if (found == rows_by_id.end()) continue;
+        for (const Column &column : list.columns())
+            if (list.at(row, column.name) != list.stored(row, column.name))
+                batch.set(found->second, column.name, list.at(row, column.name));
+    }
+}
+
 } // namespace
 
 RoomExchange::RoomExchange(Panel &window, ArrangementLists &lists, const Group &working_buttons)
@@ -22,7 +43,7 @@ RoomExchange::RoomExchange(Panel &window, ArrangementLists &lists, const Group &
     grids.hide();
     for (GridView *list : {&lists.dw_1, &lists.dw_3})
         list->on_row_chosen = [this, list](int row) { pick_first(*list, row); };
-    dw_5.on_row_chosen = [this](int row) { dw_6.retrieve({vorq.ksdx, dw_5.at(row, "考场号")}); };
+    dw_5.on_row_chosen = [this](int row) { dw_6.retrieve({this->lists.batch(), dw_5.at(row, "考场号")}); };
     dw_6.on_row_chosen = [this](int row) { pick_second(row); };
 }
 
@@ -55,14 +76,14 @@ std::optional<StoredExaminee> RoomExchange::as_typed(std::optional<StoredExamine
 }
 
 std::optional<StoredExaminee> RoomExchange::first_examinee() const {
-    return as_typed(look_up(vorq.first_picked, vorq.ksdx));
+    return as_typed(look_up(vorq.first_picked, lists.batch()));
 }
 
 // The highlight is the pick, so every new reading of the room forgets it.
 std::optional<StoredExaminee> RoomExchange::second_examinee() const {
     if (dw_6.highlighted().empty()) return {};
     const int row = dw_6.highlighted().front();
-    const auto second = look_up(identity_of(dw_6, row), vorq.ksdx);
+    const auto second = look_up(identity_of(dw_6, row), lists.batch());
     return second && second->room == dw_6.stored(row, "考场号") ? as_typed(second) : std::nullopt;
 }
 
@@ -83,34 +104,70 @@ void RoomExchange::enter() {
 void RoomExchange::show_choices_for(const StoredExaminee &first) {
     vorq.dhkcjkch = first.room.whole_or_zero();
     vorq.dhkcjzh = first.seat.whole_or_zero();
-    dw_5.retrieve({vorq.ksdx, vorq.dhkcjkch});
-    dw_7.retrieve({vorq.ksdx, first.student_number});
+    dw_5.retrieve({lists.batch(), vorq.dhkcjkch});
+    dw_7.retrieve({lists.batch(), first.student_number});
 }
 
 void RoomExchange::confirm() {
     dw_6.accept_text();
     const auto first = first_examinee(), second = second_examinee();
     if (!first) return ask_for_first();
-    if (!second || second == first) return notify("提示", "请选择与" + place_text(*first) + "的同学调换的学生");
+    // A target list left from an earlier view can show the first one's own room.
+    if (!second || second->room == first->room)
+        return notify("提示", "请选择与" + place_text(*first) + "的同学调换的学生");
+    if (!may_exchange(*first, *second)) return;
     const QString question = "是否把" + place_text(*first) + "的同学与" + place_text(*second) + "的同学调换考场？";
     if (!ask("提示", question, Default::cancel)) return;
-    save(*first, *second);
-    lists.dw_1.retrieve({vorq.ksdx});
+    const bool exchanged = save(*first, *second);
+    lists.dw_1.retrieve({lists.batch()});
     read_again(lists.dw_3);
-    read_again(dw_6);
+    if (exchanged) {
+        dw_6.clear(); // it may now be the first one's own room
+    } else {
+        read_again(dw_6);
+    }
     for (const int row : lists.dw_1.rows()) // a typed name or number may have been saved too
         if (lists.dw_1.row_id(row) == first->row_id) vorq.first_picked = identity_of(lists.dw_1, row);
     if (const auto moved = first_examinee()) show_choices_for(*moved);
 }
 
+// The batch as the table would hold it once the lists had been sent, one after the other, and the exchange made.
+std::unique_ptr<Grid> RoomExchange::batch_after(const StoredExaminee &first, const StoredExaminee &second) const {
+    auto batch = std::make_unique<Grid>(sqlca, d_examdetalsquery());
+    batch->retrieve({lists.batch()});
+    std::map<Value, int> rows_by_id;
+    for (const int row : batch->rows()) rows_by_id[batch->row_id(row)] = row;
+    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) carry_typed(*batch, rows_by_id, *list);
+    for (const auto &[taker, giver] : {std::pair(&first, &second), std::pair(&second, &first)}) {
+        if (const auto found = rows_by_id.find(taker->row_id); found != rows_by_id.end()) {
+            batch->set(found->second, "考场号", giver->room);
+            batch->set(found->second, "座号", giver->seat);
+        }
+    }
+    return batch;
+}
+
+// Tells of the first clash that the exchange would store, and shows its rows in the lists. The target room's
+// highlight is left alone: it is the second pick.
+bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
+    const auto batch = batch_after(first, second);
+    const auto clash = clash_on_sending(*batch, lists.batch());
+    if (!clash) return true;
+    notify("提示", clash->notice);
+    std::set<Value> clashing;
+    for (const int row : clash->rows) clashing.insert(batch->row_id(row));
+    for (GridView *list : {&lists.dw_1, &lists.dw_3}) highlight_examinees(*list, clashing);
+    return false;
+}
+
 // What was typed into the lists is saved too, and first, so that it cannot undo a half of the exchange.
-void RoomExchange::save(const StoredExaminee &first, const StoredExaminee &second) {
+bool RoomExchange::save(const StoredExaminee &first, const StoredExaminee &second) {
     const auto write = [&] {
         if (first_examinee() != first || second_examinee() != second) throw Error("考生的考场或座号已在别处被修改。");
         for (Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) list->update();
         exchange_places(first, second);
     };
-    save_and_report(sqlca, write, {.success = "调换成功！", .failure = "调换失败！"});
+    return save_and_report(sqlca, write, {.success = "调换成功！", .failure = "调换失败！", .box = notify});
 }
 
 void RoomExchange::leave() const {

@@ -3,6 +3,8 @@
 #include "exam/arrangement_lists.h"
 #include "exam/stored_examinee.h"
 
+#include <memory>
+
 namespace exam {
 
 // Gives two examinees of the current batch each other's room and seat. The first is clicked in one of the window's
@@ -23,7 +25,9 @@ private:
     std::optional<StoredExaminee> second_examinee() const;
     void show_choices_for(const StoredExaminee &first);
     void confirm();
-    void save(const StoredExaminee &first, const StoredExaminee &second);
+    std::unique_ptr<Grid> batch_after(const StoredExaminee &first, const StoredExaminee &second) const;
+    bool may_exchange(const StoredExaminee &first, const StoredExaminee &second) const;
+    bool save(const StoredExaminee &first, const StoredExaminee &second);
     void leave() const;
 
     Panel &window;

@@ -1,6 +1,7 @@
 #include "exam/seat_swap_panel.h"
 
 #include "data/variables.h"
+#include "exam/clash_check.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/saving.h"
 
@@ -18,8 +19,8 @@ void SeatSwapPanel::close() const {
 
 void SeatSwapPanel::confirm() {
     close();
-    if (picker.batch().isEmpty()) return notify("提示", "请选择考试对象！");
-    lists.dw_1.retrieve({picker.batch()});
+    if (lists.batch().isEmpty()) return notify("提示", "请选择考试对象！");
+    lists.dw_1.retrieve({lists.batch()});
     const Examinees examinees = examinees_in(lists.dw_1);
     const SeatSwap swap{sle_1.whole(), sle_2.whole(), sle_3.whole()};
     if (const auto objection = swap_objection(swap, examinees)) return notify("提示", *objection);
@@ -27,15 +28,19 @@ void SeatSwapPanel::confirm() {
     if (ask("提示", question, Default::ok)) save(swap, examinees);
 }
 
+// A seat that two examinees share already is not to be shared by another one.
 void SeatSwapPanel::save(const SeatSwap &swap, const Examinees &examinees) {
-    const auto write = [&] {
-        if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhfrom)) lists.dw_1.set(*row, "座号", swap.dhzhto);
-        if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhto)) lists.dw_1.set(*row, "座号", swap.dhzhfrom);
-        lists.dw_1.update();
-    };
-    save_and_report(sqlca, write, {"提示", "调换成功！", "调换失败！"});
+    if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhfrom)) lists.dw_1.set(*row, "座号", swap.dhzhto);
+    if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhto)) lists.dw_1.set(*row, "座号", swap.dhzhfrom);
+    const auto clash = clash_on_sending(lists.dw_1, lists.batch());
+    if (clash) {
+        notify("提示", clash->notice);
+    } else {
+        save_and_report(sqlca, [this] { lists.dw_1.update(); }, {"提示", "调换成功！", "调换失败！"});
+    }
     read_again(lists.dw_1);
     read_again(lists.dw_3);
+    if (clash) lists.dw_1.highlight(clash->rows); // the same rows, as nothing has been stored
 }
 
 } // namespace exam

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exam/arrangement_lists.h"
-#include "exam/batch_picker.h"
 #include "exam/seat_swap.h"
 
 namespace exam {
@@ -9,8 +8,8 @@ namespace exam {
 // Lets two examinees of one room change seats. Its labels and fields read as one sentence.
 class SeatSwapPanel {
 public:
-    SeatSwapPanel(Panel &window, const w_examobjquery &picker, ArrangementLists &lists, const Group &working_buttons)
-        : window(window), picker(picker), lists(lists), working_buttons(working_buttons) {}
+    SeatSwapPanel(Panel &window, ArrangementLists &lists, const Group &working_buttons)
+        : window(window), lists(lists), working_buttons(working_buttons) {}
 
     void open() const;
     void close() const;
@@ -20,7 +19,6 @@ private:
     void save(const SeatSwap &swap, const Examinees &examinees);
 
     Panel &window;
-    const w_examobjquery &picker;
     ArrangementLists &lists;
     const Group &working_buttons;
 

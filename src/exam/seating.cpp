@@ -94,10 +94,15 @@ void arrange(Examinees &examinees, Rooms rooms, Balance balance, const Draw &dra
     if (examinees.empty()) return;
     Queue all;
     for (Examinee &examinee : examinees) all.push_back(&examinee);
-    if (balance == Balance::gender)
-        rooms.kcs > 0 ? balance_genders_by_count(all, rooms.kcs, draw) : balance_genders_by_size(all, rooms.kcrs, draw);
-    else
-        rooms.kcs > 0 ? balance_scores_by_count(all, rooms.kcs) : balance_scores_by_size(all, rooms.kcrs);
+    if (balance == Balance::gender && rooms.kcs > 0) {
+        balance_genders_by_count(all, rooms.kcs, draw);
+    } else if (balance == Balance::gender) {
+        balance_genders_by_size(all, rooms.kcrs, draw);
+    } else if (rooms.kcs > 0) {
+        balance_scores_by_count(all, rooms.kcs);
+    } else {
+        balance_scores_by_size(all, rooms.kcrs);
+    }
     number_seats(all);
 }
 

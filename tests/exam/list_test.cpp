@@ -92,6 +92,49 @@ TEST_F(ExamineeList, ARefusedEditPutsBackOnlyItsCell) {
     EXPECT_EQ(places(), as_arranged);
 }
 
+TEST_F(ExamineeList, ASaveIsCheckedAgainstTheBatchAsItWouldBeStored) {
+    store("UPDATE exam SET 学号 = 3 WHERE 考试对象名 = '期末' AND 姓名 = '乙'"); // an old clash with 丙
+    list.close();
+    list.open().pick("dw_3", "期末");
+    import({{ 2, "K3", "戊" }}); // 乙's number, in a list that has not read 乙
+    said();
+    list.click("cb_3");
+    list.click("cb_8");
+    EXPECT_EQ(said(), "考号K3重复，你可以手动修改或者重新生成！ / 数据已经被修改,是否存盘后再新建 / "
+                      "考号K3重复，你可以手动修改或者重新生成！");
+    EXPECT_FALSE(batches.is_open());
+    EXPECT_THAT(list.highlighted("dw_1"), ElementsAre(0));
+    EXPECT_EQ(places(), as_arranged);
+    list.type_cell("dw_1", 0, "考号", "K5");
+    list.click("cb_3");
+
+    load("期末");
+    list.click_cell("dw_1", 4);
+    list.click("cb_2");
+    list.type_cell("dw_1", 1, "考号", "K10"); // 丁's, who goes
+    list.click("cb_3");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT 姓名, 考号 FROM exam WHERE 考试对象名 = '期末' ORDER BY rowid"),
+              "甲|K10; 乙|K3; 丙|K2; 戊|K5");
+}
+
+TEST_F(ExamineeList, CommandsWorkOnTheBatchThatTheListShows) {
+    query.open().pick("dw_2", "期中");
+    query.click("cb_1");
+    list.pick("dw_3", "期中");
+    list.click("cb_1");
+    list.type_cell("dw_1", 4, "姓名", "戊");
+    import({{ 5, "K5", "己" }});
+    list.click("cb_3");
+    list.click("cb_5");
+    list.click("cbx_2");
+    arrange("sle_1", "1");
+    EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功! / 存盘成功！ / 考试安排已经完成,是否存盘？ / 考场安排成功！");
+    EXPECT_EQ(stored("SELECT group_concat(姓名, '') FROM exam WHERE 考试对象名 = '期末' AND 考场号 = 1"),
+              "甲乙丙丁戊己");
+    EXPECT_EQ(list.grid("dw_1").count(), 6);
+}
+
 TEST_F(ExamineeList, RowsComeAndGoWithTheSaveEvenAfterAFailedOne) {
     list.click("cb_2");
     list.click("cb_1");

@@ -91,6 +91,25 @@ TEST_F(ArrangementQuery, AfterASeatSwapTheListsShowWhatIsStored) {
     EXPECT_EQ(places(), "乙|1|1; 丙|2|2; 丁|2|1");
 }
 
+TEST_F(ArrangementQuery, ASeatSwapGivesNoOneASeatThatIsTakenTwiceAlready) {
+    store("UPDATE exam SET 考场号 = 2, 座号 = 1 WHERE 考试对象名 = '期末' AND 姓名 = '甲'");
+    swap_seats("2", "1", "2");
+    EXPECT_EQ(said(), "是把2考场的1号与2号调换？ / 第2考场的1座号相同不能保存，请修改在保存！");
+    EXPECT_EQ(places(), "甲|2|1; 乙|1|2; 丙|2|1; 丁|2|2");
+    EXPECT_EQ(shown("dw_1"), "乙|1|2; 甲|2|1; 丙|2|1; 丁|2|2");
+    EXPECT_THAT(query.highlighted("dw_1"), ElementsAre(1, 3));
+}
+
+TEST_F(ArrangementQuery, SwapsAndExchangesWorkOnTheBatchOnShow) {
+    query.pick("dw_2", "期中");
+    vorq.ksdx = "期中"; // as the examinee list's query leaves it
+    swap_seats("1", "1", "2");
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    exchange_with(0);
+    EXPECT_EQ(places(), "甲|1|2; 乙|2|1; 丙|1|1; 丁|2|2");
+}
+
 TEST_F(ArrangementQuery, TheExchangeMovesWhoWasClickedWhereverTheyAreNow) {
     query.click_cell("dw_1", 0);
     query.click("cb_7");
@@ -109,6 +128,38 @@ TEST_F(ArrangementQuery, TheExchangeMovesWhoWasClickedWhereverTheyAreNow) {
     exchange_with(0);
     query.click("cb_6");
     EXPECT_EQ(list_on_top() + " " + shown("dw_1"), "dw_1 乙|2|1; 丙|1|2; 丁|2|2; 甲|1|1");
+}
+
+TEST_F(ArrangementQuery, TheExchangeIsCheckedWithWhatItSavesAlongAndThenAsksForANewRoom) {
+    query.type_cell("dw_1", 3, "座号", "1"); // 丁 onto the seat that 甲 is to take from 丙
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    exchange_with(0);
+    EXPECT_EQ(said(), "是否对1考场座号是1的同学调换考场？ / 第2考场的1座号相同不能保存，请修改在保存！");
+    EXPECT_EQ(places(), as_arranged);
+    EXPECT_THAT(query.highlighted("dw_1"), ElementsAre(0, 3));
+
+    query.click("cb_6");
+    query.type_cell("dw_1", 3, "座号", "3");
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    exchange_with(0);
+    EXPECT_EQ(places(), "甲|2|1; 乙|1|2; 丙|1|1; 丁|2|3");
+    EXPECT_EQ(query.rows("dw_5") + " " + query.rows("dw_6"), "1 ");
+}
+
+TEST_F(ArrangementQuery, ThePartnerIsNeverFromTheOwnRoom) {
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    query.click_cell("dw_5", 0);
+    query.click("cb_6");
+    query.click_cell("dw_1", 2);
+    query.click("cb_4");
+    query.click_cell("dw_6", 1);
+    said();
+    query.click("cb_5");
+    EXPECT_EQ(said(), "请选择与2考场座号是1的同学调换的学生");
+    EXPECT_EQ(places(), as_arranged);
 }
 
 TEST_F(ArrangementQuery, TheExchangeTellsExamineesWithoutNumbersApart) {
@@ -149,6 +200,7 @@ TEST_F(ArrangementQuery, WhatWasTypedIsSavedOnlyWithASuccessfulExchange) {
     refuse("UPDATE ON exam", "NEW.姓名 = '丁'");
     exchange_with(1);
     EXPECT_EQ(boxes.back().text, "调换失败！");
+    EXPECT_FALSE(boxes.back().is_warning);
     EXPECT_EQ(places() + shown("dw_1"), as_arranged + as_arranged);
     allow_writes();
     query.click("cb_6");
@@ -156,6 +208,7 @@ TEST_F(ArrangementQuery, WhatWasTypedIsSavedOnlyWithASuccessfulExchange) {
     query.click("cb_4");
     exchange_with(1);
     EXPECT_EQ(places(), "己|2|2; 乙|1|2; 丙|2|1; 丁|1|1");
+    EXPECT_EQ(boxes.back().text + (boxes.back().is_warning ? " with a warning" : ""), "调换成功！");
 }
 
 TEST_F(ArrangementQuery, TheExchangeStartsFromSeatsAndNamesAsTheyWereTyped) {

@@ -22,8 +22,6 @@ protected:
         return stored("SELECT exam_dxm FROM exam_dxm WHERE rowid > 2 ORDER BY 1") + " with " +
                stored("SELECT 姓名, 考试对象名 FROM exam WHERE 学号 IS NULL ORDER BY 1");
     }
-
-private:
     int row_of(const QString &name) { return batches.grid("dw_1").find("exam_dxm", name).value(); }
 };
 
@@ -65,15 +63,36 @@ TEST_F(ExamRegister, ADeletedBatchTakesItsOwnExamineesAlong) {
     EXPECT_EQ(save(), "甲 with b|甲");
 }
 
-TEST_F(ExamRegister, ANamesakeKeepsTheExaminees) {
+TEST_F(ExamRegister, AStoredNamesakeKeepsTheExaminees) {
     for (const bool deletes : {true, false}) {
-        batches.click("cb_1");
-        batches.type_cell("dw_1", 0, "exam_dxm", "甲");
-        batches.type_cell("dw_1", 0, "exam_date", deletes ? "4" : "5");
+        store("INSERT INTO exam_dxm VALUES ('甲', ?)", {deletes ? "4" : "5"});
+        batches.close();
+        batches.open();
         EXPECT_EQ(save(), "乙; 甲; 甲 with a|甲; b|乙");
-        deletes ? remove("甲") : rename("甲", "丙");
+        if (deletes) {
+            remove("甲");
+        } else {
+            rename("甲", "丙");
+        }
         EXPECT_THAT(save(), testing::EndsWith("乙; 甲 with a|甲; b|乙"));
     }
+}
+
+TEST_F(ExamRegister, NoBatchThatHasExamineesGetsANewNamesake) {
+    store("INSERT INTO exam_dxm VALUES ('空', '4')");
+    batches.close();
+    batches.open();
+    const int filled = row_of("甲");
+    rename("甲", "空");
+    EXPECT_EQ(save(), "乙; 甲; 空 with a|甲; b|乙");
+    batches.type_cell("dw_1", filled, "exam_dxm", "甲");
+    batches.click("cb_1");
+    batches.type_cell("dw_1", 0, "exam_dxm", "乙");
+    EXPECT_EQ(save(), "乙; 甲; 空 with a|甲; b|乙");
+    batches.type_cell("dw_1", 0, "exam_dxm", "空");
+    EXPECT_EQ(save(), "乙; 甲; 空; 空 with a|甲; b|乙");
+    EXPECT_EQ(said(), "考试对象“空”已经有数据，不能再有同名的考试对象！ / "
+                      "考试对象“乙”已经有数据，不能再有同名的考试对象！ / 存盘成功！");
 }
 
 TEST_F(ExamRegister, AFailedSaveStoresNothingAndCanBeRepeated) {

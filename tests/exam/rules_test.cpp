@@ -142,9 +142,12 @@ TEST(Clashes, TheEarliestPairAndItsFirstClashAreReported) {
         {{everything, everything}, "0|1|考号A重复，你可以手动修改或者重新生成！"},
     };
     for (const auto &[examinees, expected] : cases) {
-        const auto clash = first_clash(examinees);
+        std::vector<Prospect> written;
+        for (const Examinee &examinee : examinees) written.push_back({examinee, true});
+        const auto clash = first_clash(written);
         EXPECT_EQ(clash ? as_text({{clash->first_row, clash->second_row, clash->notice}}) : "", expected);
     }
+    EXPECT_FALSE(first_clash({{everything, false}, {everything, false}})) << "an old clash";
 }
 
 } // namespace

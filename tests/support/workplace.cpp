@@ -112,7 +112,7 @@ void Workplace::answer(QDialog &dialog) {
         QAbstractButton *cancel = box->button(QMessageBox::Cancel);
         boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
                          box->informativeText().toStdString(), cancel != nullptr,
-                         cancel && box->defaultButton() == cancel});
+                         cancel && box->defaultButton() == cancel, box->icon() == QMessageBox::Warning});
         if (while_shown) while_shown();
         return (cancel && !take_first(answers, true) ? cancel : box->button(QMessageBox::Ok))->click();
     }

@@ -23,6 +23,7 @@ public:
         std::string title, text, reason;
         bool is_question = false;
         bool cancel_is_default = false;
+        bool is_warning = false;
     };
 
     Workplace();

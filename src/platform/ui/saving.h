@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/grid/grid.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/commands.h"
 
 struct SaveTexts {
     QString title = "提示信息";
     QString success = "存盘成功！";
     QString failure = "存盘失败！";
+    decltype(&warn) box = warn; // the kind that tells of both
 };
 
 // Runs `write` as one transaction. If it throws Error, or the commit fails, nothing of it stays: the failure is shown
