@@ -5,13 +5,15 @@
 namespace exam {
 namespace {
 
-std::optional<ListedClash> clash_in_batch(const Grid &list, const QString &batch) {
+enum class Checked { listed_or_written, written };
+
+std::optional<ListedClash> clash_in_batch(const Grid &list, const QString &batch, Checked checked) {
     const int batch_column = list.position("考试对象名");
     std::vector<Prospect> examinees;
     std::vector<std::optional<int>> rows;
     for (const auto &[values, row, is_written] : list.after_update("考试对象名 = ?", {batch})) {
         if (values[batch_column].text() != batch) continue; // moved to another batch
-        examinees.push_back({examinee_in(list, values), is_written});
+        examinees.push_back({examinee_in(list, values), is_written || (row && checked == Checked::listed_or_written)});
         rows.push_back(row);
     }
     const auto clash = first_clash(examinees);
@@ -22,15 +24,23 @@ std::optional<ListedClash> clash_in_batch(const Grid &list, const QString &batch
     return listed;
 }
 
-} // namespace
-
-std::optional<ListedClash> clash_on_sending(const Grid &list, const QString &batch) {
+std::optional<ListedClash> first_clash_of_batches(const Grid &list, const QString &batch, Checked checked) {
     QStringList batches = QStringList{batch} + list.texts("考试对象名");
     batches.removeDuplicates();
     batches.removeAll(QString());
     for (const QString &named : batches)
-        if (auto clash = clash_in_batch(list, named)) return clash;
+        if (auto clash = clash_in_batch(list, named, checked)) return clash;
     return {};
+}
+
+} // namespace
+
+std::optional<ListedClash> clash_on_sending(const Grid &list, const QString &batch) {
+    return first_clash_of_batches(list, batch, Checked::listed_or_written);
+}
+
+std::optional<ListedClash> clash_on_writing(const Grid &list, const QString &batch) {
+    return first_clash_of_batches(list, batch, Checked::written);
 }
 
 } // namespace exam

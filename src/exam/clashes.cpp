@@ -22,7 +22,7 @@ QStringList claims(const Examinee &examinee) {
 
 std::optional<Clash> first_clash(const std::vector<Prospect> &examinees) {
     std::vector<RowClaims> rows;
-    for (const auto &[examinee, is_written] : examinees) rows.push_back({claims(examinee), is_written});
+    for (const auto &[examinee, is_checked] : examinees) rows.push_back({claims(examinee), is_checked});
     const auto shared = first_shared_claim(rows);
     if (!shared) return {};
     return Clash{shared->first_row, shared->second_row, shared->claim};

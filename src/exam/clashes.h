@@ -7,7 +7,8 @@ namespace exam {
 // An examinee as the table would hold them once a save was sent.
 struct Prospect {
     Examinee examinee;
-    bool is_written; // by the save; a clash between two that are not is an old one, and blocks nothing
+    bool
+        is_checked; // listed or written by the save; a clash between two that are not is an old one, and blocks nothing
 };
 
 // Two rows that share an examination number, a seat or a student number.

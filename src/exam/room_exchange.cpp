@@ -151,7 +151,7 @@ std::unique_ptr<Grid> RoomExchange::batch_after(const StoredExaminee &first, con
 // highlight is left alone: it is the second pick.
 bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
     const auto batch = batch_after(first, second);
-    const auto clash = clash_on_sending(*batch, lists.batch());
+    const auto clash = clash_on_writing(*batch, lists.batch());
     if (!clash) return true;
     notify("提示", clash->notice);
     std::set<Value> clashing;

@@ -32,7 +32,7 @@ void SeatSwapPanel::confirm() {
 void SeatSwapPanel::save(const SeatSwap &swap, const Examinees &examinees) {
     if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhfrom)) lists.dw_1.set(*row, "座号", swap.dhzhto);
     if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhto)) lists.dw_1.set(*row, "座号", swap.dhzhfrom);
-    const auto clash = clash_on_sending(lists.dw_1, lists.batch());
+    const auto clash = clash_on_writing(lists.dw_1, lists.batch());
     if (clash) {
         notify("提示", clash->notice);
     } else {

@@ -112,10 +112,13 @@ TEST_F(ExamineeList, ASaveIsCheckedAgainstTheBatchAsItWouldBeStored) {
     list.click_cell("dw_1", 4);
     list.click("cb_2");
     list.type_cell("dw_1", 1, "考号", "K10"); // 丁's, who goes
+    list.click("cb_3");                       // the old clash is on show now
+    EXPECT_THAT(list.highlighted("dw_1"), ElementsAre(2, 3));
+    list.type_cell("dw_1", 2, "学号", "4"); // 丁's too
     list.click("cb_3");
-    EXPECT_EQ(said(), "存盘成功！ / 存盘成功！");
-    EXPECT_EQ(stored("SELECT 姓名, 考号 FROM exam WHERE 考试对象名 = '期末' ORDER BY rowid"),
-              "甲|K10; 乙|K3; 丙|K2; 戊|K5");
+    EXPECT_EQ(said(), "存盘成功！ / 学号3重复，你可以手动修改在保存！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT 姓名, 考号, 学号 FROM exam WHERE 考试对象名 = '期末' ORDER BY rowid"),
+              "甲|K10|430102000001; 乙|K3|4; 丙|K2|3; 戊|K5|2");
 }
 
 TEST_F(ExamineeList, CommandsWorkOnTheBatchThatTheListShows) {

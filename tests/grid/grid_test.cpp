@@ -99,7 +99,7 @@ TEST_F(GridTest, AfterAnUpdateTheTableWouldHoldTheListedRowsAsTheyStandAndTheUnl
     EXPECT_THAT(seen, ElementsAre("3|z at 0 written", "6|e at 1 written", "1|a", "4|d"));
 }
 
-TEST(SharedClaims, OnlyClashesInWhichARowIsWrittenCount) {
+TEST(SharedClaims, OnlyClashesInWhichARowIsCheckedCount) {
     const auto first = [](const std::vector<RowClaims> &rows) {
         const auto clash = first_shared_claim(rows);
         if (!clash) return std::string("-");

@@ -8,10 +8,10 @@ namespace {
 
 constexpr int none = -1;
 
-// The next later holder of one claim, and the next one that is written.
+// The next later holder of one claim, and the next one that is checked.
 struct Successors {
     int any = none;
-    int written = none;
+    int checked = none;
 };
 
 } // namespace
@@ -22,10 +22,10 @@ std::vector<std::optional<SharedClaim>> later_holders(const std::vector<RowClaim
     for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row) {
         for (const QString &claim : rows[row].claims) {
             Successors &next = successors[claim];
-            const int sharer = rows[row].is_written ? next.any : next.written;
+            const int sharer = rows[row].is_checked ? next.any : next.checked;
             if (sharer != none && (!found[row] || sharer < found[row]->second_row)) found[row] = {row, sharer, claim};
             next.any = row;
-            if (rows[row].is_written) next.written = row;
+            if (rows[row].is_checked) next.checked = row;
         }
     }
     return found;

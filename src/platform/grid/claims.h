@@ -8,8 +8,10 @@
 #include <vector>
 
 struct RowClaims {
-    QStringList claims; // a row's claims in the order in which a clash is to be reported
-    bool is_written;    // rows that are not are never compared with each other: their clashes are old ones
+    QStringList claims; // in the order in which a clash is to be reported
+    // Listed or written by the save. Rows that are not are never compared with each other: their clashes are old ones
+    // that nobody sees or touches.
+    bool is_checked;
 };
 
 struct SharedClaim {
