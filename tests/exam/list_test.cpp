@@ -121,6 +121,20 @@ TEST_F(ExamineeList, ASaveIsCheckedAgainstTheBatchAsItWouldBeStored) {
               "甲|K10|430102000001; 乙|K3|4; 丙|K2|3; 戊|K5|2");
 }
 
+TEST_F(ExamineeList, ASaveIsCheckedAgainstWhatOthersHaveStoredSinceTheListWasRead) {
+    // As another copy might: 丙 gets 9, and 甲 and 乙 swap their seats.
+    store("UPDATE exam SET 学号 = 9 WHERE 考试对象名 = '期末' AND 姓名 = '丙'");
+    store("UPDATE exam SET 座号 = 3 - 座号 WHERE 考试对象名 = '期末' AND 考场号 = 1");
+    list.type_cell("dw_1", 0, "学号", "9"); // 甲
+    list.click("cb_3");
+    list.type_cell("dw_1", 0, "学号", "8");
+    list.type_cell("dw_1", 1, "座号", "1"); // 乙's seat, which the list shows as 甲's
+    list.click("cb_3");
+    EXPECT_EQ(said(), "学号9重复，你可以手动修改在保存！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT 姓名, 学号, 座号 FROM exam WHERE 考试对象名 = '期末' ORDER BY rowid"),
+              "甲|8|2; 乙|2|1; 丙|9|1; 丁|4|2");
+}
+
 TEST_F(ExamineeList, CommandsWorkOnTheBatchThatTheListShows) {
     query.open().pick("dw_2", "期中");
     query.click("cb_1");

@@ -92,11 +92,12 @@ TEST_F(GridTest, AfterAnUpdateTheTableWouldHoldTheListedRowsAsTheyStandAndTheUnl
     grid.set(1, "name", "z");
     grid.remove_current();
     grid.append({6, "e"});
-    grid.append(); // empty, so never stored
+    grid.append();                    // empty, so never stored
+    store("UPDATE t SET k = k * 10"); // elsewhere: the update will not write k
     std::vector<std::string> seen;
     for (const auto &[values, row, is_written] : grid.after_update("name <> 'x'", {}))
         seen.push_back(as_text({values}) + (row ? " at " + std::to_string(*row) : "") + (is_written ? " written" : ""));
-    EXPECT_THAT(seen, ElementsAre("3|z at 0 written", "6|e at 1 written", "1|a", "4|d"));
+    EXPECT_THAT(seen, ElementsAre("30|z at 0 written", "6|e at 1 written", "10|a", "40|d"));
 }
 
 TEST(SharedClaims, OnlyClashesInWhichARowIsCheckedCount) {

@@ -1,8 +1,8 @@
 #include "platform/grid/grid.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
-#include <set>
 
 namespace {
 
@@ -123,20 +123,35 @@ Record Grid::deleted(const ColumnRef &column) const {
     return found;
 }
 
+// The stored rows are read afresh: another window may have changed them since, and the update writes only the columns
+// that the grid has changed.
 std::vector<ProspectiveRow> Grid::after_update(const QString &where, const Record &arguments) const {
-    std::vector<ProspectiveRow> rows;
-    std::set<Value> accounted;
-    for (const int row : this->rows()) {
-        const Row &listed = state.rows[row];
-        if (listed.sent) accounted.insert(listed.sent->row_id);
-        if (listed.sent || listed.is_pending()) rows.push_back({listed.values, row, listed.is_pending()});
-    }
-    for (const Row &gone : state.deleted)
-        if (gone.sent) accounted.insert(gone.sent->row_id);
     Definition scope = definition;
     scope.where = where;
-    for (StoredRow &stored : TableAccess(database, scope).read(arguments))
-        if (!accounted.contains(stored.row_id)) rows.push_back({std::move(stored.values), {}, false});
+    std::vector<StoredRow> stored = TableAccess(database, scope).read(arguments);
+    std::map<Value, Record *> by_id;
+    for (StoredRow &row : stored) by_id.emplace(row.row_id, &row.values);
+
+    const auto as_updated = [](Record stored_now, const Row &listed) {
+        for (qsizetype i = 0; i < stored_now.size(); ++i)
+            if (listed.values[i] != listed.sent->values[i]) stored_now[i] = listed.values[i];
+        return stored_now;
+    };
+    std::vector<ProspectiveRow> rows;
+    for (const int position : this->rows()) {
+        const Row &listed = state.rows[position];
+        if (listed.sent) {
+            const auto found = by_id.extract(listed.sent->row_id); // none if it has left `where` since
+            rows.push_back(
+                {found ? as_updated(*found.mapped(), listed) : listed.values, position, listed.is_pending()});
+        } else if (listed.is_pending()) {
+            rows.push_back({listed.values, position, true});
+        }
+    }
+    for (const Row &gone : state.deleted)
+        if (gone.sent) by_id.erase(gone.sent->row_id);
+    for (StoredRow &row : stored)
+        if (by_id.contains(row.row_id)) rows.push_back({std::move(row.values), {}, false});
     return rows;
 }
 

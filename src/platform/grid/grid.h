@@ -72,8 +72,9 @@ public:
     // The same for each stored row whose deletion is pending.
     Record deleted(const ColumnRef &column) const;
     // What the table would hold of the rows that `where` finds with `arguments` once the changes were sent: the rows
-    // that the grid lists and would store, in its order, then the stored rows that it neither lists nor deletes. For a
-    // grid whose rows lie within `where`, such as its own condition with less of a filter. Not for distinct rows.
+    // that the grid lists and would store, in its order, then the stored rows that it neither lists nor deletes. A
+    // listed row is as stored now, with the columns that the grid has changed. For a grid whose rows lie within
+    // `where`, such as its own condition with less of a filter. Not for distinct rows.
     std::vector<ProspectiveRow> after_update(const QString &where, const Record &arguments) const;
 
     int count() const { return static_cast<int>(state.rows.size()); }
