@@ -39,7 +39,7 @@ bool ArrangementExport::is_wanted(const QString &batch) {
         notify("提示", "请选择需要导出excel的考试对象！");
         return false;
     }
-    lists.dw_1.retrieve({batch});
+    lists.read_all_rooms(batch);
     if (lists.dw_1.empty()) notify("提示", "所选对象没数据！");
     return !lists.dw_1.empty() && ask("提示", "是否导入" + batch + "到excel？", Default::ok);
 }
@@ -50,8 +50,8 @@ bool ArrangementExport::fill(workbook::Book &book, const QString &batch) {
         return false;
     }
     lists.dw_1.set_sort(order_of(vorq.ksdcflag).value_or(by_room).sort);
-    lists.dw_1.retrieve({batch});
-    lists.dw_3.retrieve({vorq.ksdx, 0});
+    lists.read_all_rooms(batch);
+    lists.dw_3.retrieve({batch, 0}); // empties it
     add_room_sheets(book);
     const QString ending = "总明细";
     write_sheet(book.add_sheet(workbook::fit_sheet_name(batch, ending)), batch + ending, lists.dw_1);

@@ -15,6 +15,11 @@ void ArrangementLists::show_room(qint64 room) {
     dw_3.retrieve({shown_batch, room});
 }
 
+void ArrangementLists::read_all_rooms(const QString &batch) {
+    shown_batch = batch;
+    dw_1.retrieve({batch});
+}
+
 void ArrangementLists::sort(const Order &order) {
     dw_1.sort(order.sort);
     dw_3.sort(order.sort);

@@ -15,6 +15,8 @@ public:
     // Reads and shows one room of the current batch, or all of them if the number is below 1.
     void show_room(qint64 room);
     void sort(const Order &order);
+    // Reads all rooms of another batch into dw_1, which then belongs to it, whether or not it is on show.
+    void read_all_rooms(const QString &batch);
     // The batch that they were read for, which ksdx need not be: other windows set it too.
     const QString &batch() const { return shown_batch; }
 

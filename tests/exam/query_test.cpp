@@ -110,6 +110,15 @@ TEST_F(ArrangementQuery, SwapsAndExchangesWorkOnTheBatchOnShow) {
     EXPECT_EQ(places(), "甲|1|2; 乙|2|1; 丙|1|1; 丁|2|2");
 }
 
+TEST_F(ArrangementQuery, AfterAnExportTheSwapWorksOnTheBatchThatWasExported) {
+    query.pick("dw_2", "期中");
+    query.click("cb_1");
+    query.pick("dw_2", "期末");
+    export_in_order("rb_1"); // which shows 期末 in the list
+    swap_seats("1", "1", "2");
+    EXPECT_EQ(places(), "甲|1|2; 乙|1|1; 丙|2|1; 丁|2|2");
+}
+
 TEST_F(ArrangementQuery, TheExchangeMovesWhoWasClickedWhereverTheyAreNow) {
     query.click_cell("dw_1", 0);
     query.click("cb_7");
