@@ -76,8 +76,10 @@ bool w_xkm::is_deleted(const Identity &batch) const {
 void w_xkm::save() {
     dw_2.accept_text();
     const auto row = selected ? find_row(*selected) : std::nullopt;
-    // Off the list, as after its last subject was unticked or a search, the batch is still the one that gets the ticks.
-    const auto unlisted = selected && !row && !is_deleted(*selected) ? selected : std::nullopt;
+    // Off the list, as after its last subject was unticked or a search, the batch is still the one that gets the ticks;
+    // a new row that was deleted before it was ever saved is no batch at all.
+    const bool is_unlisted = selected && !row && !selected->stored_name.is_null() && !is_deleted(*selected);
+    const auto unlisted = is_unlisted ? selected : std::nullopt;
     if (!names_are_sound(unlisted)) return notify("提示信息", "存在重复对象或对象空不能保存，请校正！");
     const auto write = [&] {
         send_students();

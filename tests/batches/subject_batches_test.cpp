@@ -81,6 +81,16 @@ TEST_F(SubjectBatches, ABatchWithoutSubjectsStaysSelectedForItsNextTicks) {
     EXPECT_EQ(student(), "80|70|70");
 }
 
+TEST_F(SubjectBatches, ANewRowDeletedBeforeItWasSavedGetsNoTicks) {
+    batches.click("cb_2");
+    batches.click_cell("dw_2", 0);
+    batches.click_cell("dw_3", 0);
+    batches.click("cb_9");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(names(), "乙|数学; 甲|语文 / 1|甲; 2|乙");
+}
+
 TEST_F(SubjectBatches, OnlyTheDeletedBatchLosesItsStudents) {
     batches.click_cell("dw_2", 1);
     batches.click("cb_4"); // the cursor is now on the first row, the selection still on the second
