@@ -60,7 +60,9 @@ Batch current_batch() {
 void require_registered(const Batch &batch) {
     if (batch.stamp.is_null() || stored_stamp(batch.name) != batch.stamp)
         throw Error("对象“" + batch.name + "”已被改名或删除。");
-    // Its scores, totals and balance subjects would no longer be the ones that are stored.
-    if (stored_subjects(batch.name) != batch.subjects)
-        throw Error("对象“" + batch.name + "”的科目已被修改，请重新打开编班界面。");
+    // Its scores and totals would no longer be the ones that are stored. Their order counts for nothing here.
+    QStringList stored = stored_subjects(batch.name), held = batch.subjects;
+    stored.sort();
+    held.sort();
+    if (stored != held) throw Error("对象“" + batch.name + "”的科目已被修改，请重新打开编班界面。");
 }

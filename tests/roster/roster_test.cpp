@@ -179,6 +179,12 @@ TEST_F(Roster, TheKeyboardMovesTheCursorAndLeavesAFaultyRowHighlighted) {
 }
 
 TEST_F(Roster, RefusesToSaveOnceItsBatchsSubjectsHaveChanged) {
+    // The same subjects stored in another order are no change.
+    store("UPDATE xkm_km SET rowid = -rowid WHERE x_dxm = '高一'");
+    roster.type_cell("dw_1", 0, "数学", "70");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘成功！");
+
     const Driver batches("w_newbbdx");
     batches.open().click_cell("dw_3", 0); // unticks 数学 of 高一
     batches.click("cb_4");
