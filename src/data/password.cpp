@@ -3,8 +3,6 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 
-#include <QHash>
-
 #include <sodium.h>
 
 namespace {
@@ -16,11 +14,15 @@ QByteArray secret(const QString &password) {
 
 } // namespace
 
+// The empty password keeps no secret, so it is hashed at the least cost, by which it is also told at a glance.
 QString hash_password(const QString &password) {
     const QByteArray bytes = secret(password);
+    const bool is_empty = bytes.isEmpty();
+    const auto operations = is_empty ? crypto_pwhash_argon2id_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const auto memory = is_empty ? crypto_pwhash_argon2id_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash_str_alg(hash, bytes.constData(), bytes.size(), operations, memory,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw Error("内存不足，无法加密密码。");
     return hash;
 }
@@ -30,10 +32,11 @@ bool is_password_hash(const QString &stored) {
 }
 
 bool is_empty_password(const QString &stored) {
-    static QHash<QString, bool> known;
-    const auto found = known.constFind(stored);
-    if (found != known.cend()) return *found;
-    return known[stored] = password_matches({}, stored);
+    if (!is_password_hash(stored)) return password_matches({}, stored);
+    const QByteArray hash = stored.toUtf8();
+    const bool is_cheap = crypto_pwhash_argon2id_str_needs_rehash(hash.constData(), crypto_pwhash_argon2id_OPSLIMIT_MIN,
+                                                                  crypto_pwhash_argon2id_MEMLIMIT_MIN) == 0;
+    return is_cheap && password_matches({}, stored);
 }
 
 bool password_matches(const QString &password, const QString &stored) {

@@ -7,5 +7,5 @@ QString hash_password(const QString &password);
 bool is_password_hash(const QString &stored);
 // A stored value that is no hash is compared as text.
 bool password_matches(const QString &password, const QString &stored);
-// Whether the stored value is that of the empty password. Each value is checked once, since a check takes long.
+// Whether the stored value is that of the empty password, as hash_password makes it. Quick, unlike a match.
 bool is_empty_password(const QString &stored);
