@@ -13,7 +13,6 @@ Value stored_stamp(const QString &name) {
                               {name});
 }
 
-// In the order in which a hand-over reads them.
 QStringList stored_subjects(const QString &name) {
     Grid subject_rows(sqlca, d_kmxz());
     subject_rows.retrieve({name});
