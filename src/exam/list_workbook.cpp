@@ -18,12 +18,24 @@ QStringList workbook_columns() {
     return columns;
 }
 
-// False at the first row whose student number is none; the rows before it stay.
-bool append_examinees(Grid &list, const workbook::Cells &cells, const QString &batch,
-                      excel::UnreadableCells &unreadable) {
+// Where the list ends: at the first row without a student number, or refused at one whose number is no whole number.
+// The rows before it stay.
+struct ListEnd {
+    int row;
+    bool is_refused;
+};
+
+// A formula without a result reads as no number, and is told of as a cell that could not be read.
+bool is_refused(const workbook::Cell &student_number) {
+    return student_number.kind != workbook::Kind::uncalculated && !student_number.value.whole();
+}
+
+ListEnd append_examinees(Grid &list, const workbook::Cells &cells, const QString &batch,
+                         excel::UnreadableCells &unreadable) {
     const QStringList columns = workbook_columns();
-    for (int line = excel::first_list_row; cells.at(line, 1).kind != workbook::Kind::empty; ++line) {
-        if (!cells.at(line, 1).value.whole()) return false;
+    int line = excel::first_list_row;
+    for (; cells.at(line, 1).kind != workbook::Kind::empty; ++line) {
+        if (is_refused(cells.at(line, 1))) return {line, true};
         const int row = list.append();
         for (int position = 1; const QString &column : columns) {
             const ColumnType &type = list.columns().at(list.position(column)).type;
@@ -31,7 +43,7 @@ bool append_examinees(Grid &list, const workbook::Cells &cells, const QString &b
         }
         list.set(row, "考试对象名", batch);
     }
-    return true;
+    return {line, false};
 }
 
 } // namespace
@@ -48,10 +60,11 @@ void import_list(Grid &list, const QString &batch) {
     if (!path) return notify("提示", "文件选择失败！");
     const auto cells = excel::read_list(*path);
     if (!cells) return;
-    // The rows before a refused one stay, so their unreadable cells are told of as well.
     excel::UnreadableCells unreadable;
-    const bool complete = append_examinees(list, *cells, batch, unreadable);
-    notify("提示", complete ? "数据导入成功!" : "学号中存在文本，不能导入!", unreadable.summary());
+    const ListEnd end = append_examinees(list, *cells, batch, unreadable);
+    // The rows before a refused one stay, so their unreadable cells are told of as well.
+    if (end.is_refused) return notify("提示", "学号中存在文本，不能导入!", unreadable.summary());
+    notify("提示", "数据导入成功!", excel::import_notes(*cells, end.row, unreadable));
 }
 
 } // namespace exam

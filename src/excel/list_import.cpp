@@ -3,6 +3,28 @@
 #include "platform/ui/boxes.h"
 #include "platform/value/error.h"
 
+namespace {
+
+int filled_rows_from(const workbook::Cells &cells, int row) {
+    int count = 0;
+    for (int counted = 0; const auto &[position, cell] : cells.from_row(row)) {
+        if (position.row == counted || cell.is_blank()) continue;
+        counted = position.row;
+        ++count;
+    }
+    return count;
+}
+
+// A row that ends the list unnoticed would drop all the students below it, such as a whole class after a blank row.
+QString unread_rows_note(const workbook::Cells &cells, int end_of_list) {
+    const int unread = filled_rows_from(cells, end_of_list);
+    if (unread == 0) return {};
+    return QString("第%1行没有学号，导入到此为止；这一行及以下还有%2行数据没有导入。")
+        .arg(QString::number(end_of_list), QString::number(unread));
+}
+
+} // namespace
+
 std::optional<QString> excel::choose_list() {
     return choose_file_to_open("选择文件 ");
 }
@@ -15,4 +37,10 @@ std::optional<workbook::Cells> excel::read_list(const QString &path, Label *stat
         warn("提示", "数据导入失败！\n" + error.text());
         return {};
     }
+}
+
+QString excel::import_notes(const workbook::Cells &cells, int end_of_list, const UnreadableCells &unreadable) {
+    QStringList notes{unread_rows_note(cells, end_of_list), unreadable.summary()};
+    notes.removeAll(QString());
+    return notes.join(u'\n');
 }

@@ -3,8 +3,9 @@
 namespace excel {
 
 Value UnreadableCells::read(const workbook::Cell &cell, const ColumnType &type, int row, const QString &heading) {
-    if (auto held = type.convert(cell.value)) return *std::move(held);
-    if (cell.value.text().trimmed().isEmpty()) return {};
+    if (cell.kind != workbook::Kind::uncalculated)
+        if (auto held = type.convert(cell.value)) return *std::move(held);
+    if (cell.is_blank()) return {};
     if (count++ == 0) {
         first_row = row;
         first_heading = heading;

@@ -10,7 +10,7 @@ namespace excel {
 class UnreadableCells {
 public:
     // The cell's value as the column holds it; null, and counted, if the column cannot hold what the cell is filled
-    // with. A blank text is empty.
+    // with or the cell is a formula without a result. A blank text is empty.
     Value read(const workbook::Cell &cell, const ColumnType &type, int row, const QString &heading);
     // Nothing if every cell could be read, otherwise how many could not and where the first one is.
     QString summary() const;

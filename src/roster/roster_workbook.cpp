@@ -41,8 +41,11 @@ std::vector<std::optional<Target>> targets_of_columns(const QStringList &fields,
     return targets;
 }
 
-bool ends_list(const Value &first_cell) {
-    return first_cell.is_empty() || first_cell.text() == u"null";
+// An empty cell, an empty text or "null". A formula without a result is a cell that cannot be read, and ends nothing.
+bool ends_list(const workbook::Cell &first) {
+    const QString text = first.value.text();
+    return first.kind == workbook::Kind::empty ||
+           (first.kind == workbook::Kind::text && (text.isEmpty() || text == u"null"));
 }
 
 } // namespace
@@ -61,7 +64,7 @@ std::vector<Record> read_students(const workbook::Cells &cells, const Batch &bat
     const std::vector<std::optional<Target>> targets = targets_of_columns(fields, batch);
 
     std::vector<Record> students;
-    for (int row = excel::first_list_row; !ends_list(cells.at(row, 1).value); ++row) {
+    for (int row = excel::first_list_row; !ends_list(cells.at(row, 1)); ++row) {
         Record student(fields.size() + batch.subjects.size());
         for (int column = 1; const std::optional<Target> &target : targets) {
             const workbook::Cell &cell = cells.at(row, column++);

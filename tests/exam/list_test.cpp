@@ -215,6 +215,17 @@ TEST_F(ExamineeList, ARefusedArrangementKeepsThePanelAndTheList) {
     EXPECT_EQ(list.grid("dw_1").count(), 1);
 }
 
+TEST_F(ExamineeList, AListThatShowsNoBatchYetArrangesThePickersBatchAndThenShowsIt) {
+    list.close();
+    list.open().pick("dw_3", "期末");
+    list.click("cb_5");
+    list.click("cbx_1");
+    arrange("sle_1", "1");
+    EXPECT_EQ(said(), "考试安排已经完成,是否存盘？ / 考场安排成功！");
+    EXPECT_EQ(places(), "甲|1|1; 乙|1|2; 丙|1|3; 丁|1|4");
+    EXPECT_EQ(list.rows("dw_1", {"姓名", "考场号"}), "甲|1; 乙|1; 丙|1; 丁|1");
+}
+
 TEST_F(ExamineeList, AnArrangementIsStoredWhollyOrNotAtAll) {
     list.click("cb_5");
     list.click("cbx_1");
@@ -272,6 +283,28 @@ TEST_F(ExamineeList, AnImportTellsOfTheCellsThatItCouldNotRead) {
     EXPECT_EQ(boxes.back().reason, "有1个单元格无法识别，已按空白单元格导入；它在第2行“座号”列。");
     EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "考场号", "座号", "班级", "成绩"}),
               "1|1001||2||; 2|K2|1||3|90.00; 3|K3|3|||");
+}
+
+TEST_F(ExamineeList, AnImportTellsOfFormulasWithoutAResultAndOfTheRowsBelowTheEndOfTheList) {
+    list.click("cb_15");
+    const QJsonValue none;
+    files = {openpyxl_file({
+        QJsonArray{"学号", "考号"},
+        QJsonArray{11, "=\"2026\"&\"0001\"", "甲"},
+        QJsonArray{12, "=\"2026\"&\"0002\"", "=A3"},
+        QJsonArray{"=10+3", "K13", "丙"},
+        QJsonArray{},
+        QJsonArray{none, none}, // formatting alone
+        QJsonArray{"  "},
+        QJsonArray{15, "K15", "戊"},
+    })};
+    list.click("cb_7");
+    EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功!");
+    EXPECT_EQ(boxes.back().reason, "第5行没有学号，导入到此为止；这一行及以下还有1行数据没有导入。\n"
+                                   "有4个单元格无法识别，已按空白单元格导入；第一个在第2行“考号”列。");
+    EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "姓名"}), "11||甲; 12||; |K13|丙");
+    list.click("cb_3");
+    EXPECT_EQ(said(), "存盘成功！");
 }
 
 TEST_F(ExamineeList, TheTemplateHasTheColumnsOfTheImport) {

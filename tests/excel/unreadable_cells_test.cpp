@@ -36,11 +36,13 @@ TEST(UnreadableCells, CountsFilledCellsThatTheirColumnCannotHold) {
                            {{Kind::number, 39668.0}, date, {}},
                            {{Kind::number, 2.5}, whole, {}},
                            {{Kind::error, "#DIV/0!"}, number, {}},
-                           {{Kind::error, "#N/A"}, whole, {}}, // a formula without a stored result
+                           {{Kind::error, "#N/A"}, whole, {}},
+                           {{Kind::uncalculated}, text, {}}, // a formula without a stored result
+                           {{Kind::uncalculated}, number, {}},
                            {workbook::boolean_cell(true), number, {}},
                        }),
               "");
-    EXPECT_EQ(unreadable.summary().toStdString(), "有8个单元格无法识别，已按空白单元格导入；第一个在第2行“列2”列。");
+    EXPECT_EQ(unreadable.summary().toStdString(), "有10个单元格无法识别，已按空白单元格导入；第一个在第2行“列2”列。");
 }
 
 TEST(UnreadableCells, PassesOverWhatIsEmptyOrReadFaithfully) {
@@ -54,7 +56,7 @@ TEST(UnreadableCells, PassesOverWhatIsEmptyOrReadFaithfully) {
                            {{Kind::text, " 85.5 "}, number, 85.5},
                            {{Kind::text, "2008年8月8日"}, date, QDate(2008, 8, 8)},
                            {{Kind::date, QDate(2008, 8, 8)}, date, QDate(2008, 8, 8)},
-                           {{Kind::error, "#N/A"}, text, "#N/A"}, // shown as it is
+                           {{Kind::error, "#N/A"}, text, "#N/A"}, // stored so, and shown as it is
                        }),
               "");
     EXPECT_EQ(unreadable.summary().toStdString(), "");

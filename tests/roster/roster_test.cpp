@@ -66,7 +66,8 @@ TEST_F(Roster, AnImportAppendsUnsavedRowsAndOnlyReadsTheFile) {
     });
     const QByteArray content = file_content(file);
     import(file);
-    EXPECT_EQ(boxes.back().reason, "有4个单元格无法识别，已按空白单元格导入；第一个在第3行“班级”列。");
+    EXPECT_EQ(boxes.back().reason, "第5行没有学号，导入到此为止；这一行及以下还有1行数据没有导入。\n"
+                                   "有4个单元格无法识别，已按空白单元格导入；第一个在第3行“班级”列。");
     EXPECT_EQ(stored("SELECT count(*) FROM allnewinfo"), "4");
     EXPECT_EQ(file_content(file), content);
     roster.click("cb_5");
@@ -78,6 +79,28 @@ TEST_F(Roster, AnImportAppendsUnsavedRowsAndOnlyReadsTheFile) {
               "8|430102200808081234|王五|高一|男|2008-08-08|文昌路|王父|13900001111|回族|团员|长沙|是|一中|3|175.3|||||"
               "90.2|85.1; "
               "9|7|赵六|高一|女|2009-01-02||||空||||||60|||||60|0; 10|8|钱七|高一|女|||||空||||||0|||||0|0");
+}
+
+TEST_F(Roster, AnImportTellsOfFormulasWithoutAResultAndOfTheRowsBelowTheEndOfTheList) {
+    const QJsonValue none;
+    QJsonArray first_class{1001, "=CONCATENATE(\"李\",\"明\")", "男"};
+    for (int column = 4; column <= 14; ++column) first_class.append(none);
+    first_class.append("=80+5");
+    first_class.append(90);
+    import(openpyxl_file({
+        QJsonArray{"学号*", "姓名*", "性别*"},
+        first_class,
+        QJsonArray{"=\"10\"&\"02\"", "王芳", "女"},
+        QJsonArray{none, none, none}, // formatting alone
+        QJsonArray{"  "},
+        QJsonArray{2001, "张三", "男"},
+        QJsonArray{2002, "李四", "女"},
+    }));
+    EXPECT_EQ(said(), "数据导入完成!");
+    EXPECT_EQ(boxes.back().reason, "第4行没有学号，导入到此为止；这一行及以下还有2行数据没有导入。\n"
+                                   "有3个单元格无法识别，已按空白单元格导入；第一个在第2行“姓名”列。");
+    EXPECT_EQ(roster.rows("dw_1", {"学号", "姓名", "语文", "数学", "总分"}),
+              "112|张三|||100; 205|李四|||150; 312|O'Neil|||170; 1001||0|90|90; |王芳|0|0|0");
 }
 
 TEST_F(Roster, AnUnreadableWorkbookChangesNothing) {

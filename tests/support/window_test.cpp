@@ -48,6 +48,14 @@ std::string WindowTest::stray_files() const {
     return names.join('|').toStdString();
 }
 
+QString WindowTest::openpyxl_file(const QJsonArray &rows) const {
+    const QString file = path("名单.xlsx");
+    QProcess writer;
+    writer.start(PYTHON, {SUPPORT "/write_xlsx.py", file, QJsonDocument(rows).toJson(QJsonDocument::Compact)});
+    if (!writer.waitForFinished() || writer.exitCode() != 0) throw Error(writer.readAllStandardError());
+    return file;
+}
+
 int main(int argc, char **argv) {
     testing::InitGoogleMock(&argc, argv);
     const auto application = make_application();

@@ -27,4 +27,6 @@ class WindowTest : public testing::Test, public Workplace {
 protected:
     // The names of all files in the data folder that are not the program's own.
     std::string stray_files() const;
+    // Writes an .xlsx of these rows from row 1 on, as openpyxl does, and returns its path. See write_xlsx.py.
+    QString openpyxl_file(const QJsonArray &rows) const;
 };

@@ -70,7 +70,7 @@ Cell decode(const CellElement &cell, const XlsxFile &file) {
     const QString content = cell.content.value_or(QString());
     if ((cell.type == u"str" || cell.type == u"inlineStr") && cell.content) return {Kind::text, content};
     // A formula that was never calculated must not pass for an empty cell, which ends a list.
-    if (content.isEmpty()) return cell.has_formula ? Cell{Kind::error, "#N/A"} : Cell{};
+    if (content.isEmpty()) return cell.has_formula ? Cell{Kind::uncalculated} : Cell{};
     if (cell.type == u"s") return shared_text(content, file);
     if (cell.type == u"b") return boolean_cell(content == u"1" || content == u"true");
     if (cell.type == u"e") return {Kind::error, content};

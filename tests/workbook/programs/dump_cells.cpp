@@ -30,6 +30,7 @@ QJsonArray describe(workbook::Position position, const workbook::Cell &cell) {
     case Kind::date: return line("date", value.date()->toString(Qt::ISODate));
     case Kind::boolean: return line("bool", value == "TRUE");
     case Kind::error: return line("error", value.text());
+    case Kind::uncalculated: return line("uncalculated", QJsonValue());
     default: return line("text", value.text());
     }
 }
