@@ -6,8 +6,9 @@
 
 namespace exam {
 
-ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch, Grid &list)
-    : window(window), strip(strip), batch(batch), list(list) {
+ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, QString &batch,
+                                   std::function<QString()> batch_for_command, Grid &list)
+    : window(window), strip(strip), batch(batch), batch_for_command(std::move(batch_for_command)), list(list) {
     controls.hide();
     st_1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sle_1.on_enter = [this] { sle_2.clear(); };
@@ -32,7 +33,7 @@ std::optional<QString> ArrangementPanel::objection() const {
     const auto [kcs, kcrs] = typed_rooms();
     if (sle_1.text().isEmpty() && sle_2.text().isEmpty()) return "考场数与单个考场人数不能同时为空！";
     if (kcs > 0 && kcrs > 0) return "考场数与单个考场人数不能同时设置！";
-    if (batch.isEmpty()) return "请选择考场对象名！";
+    if (batch_for_command().isEmpty()) return "请选择考场对象名！";
     if (list.has_changes()) return "数据已经被修改,请保存后再安排考场！";
     if (kcs <= 0 && kcrs <= 0) return "考场数或单个考场人数必须是大于0的整数！";
     return {};
@@ -42,6 +43,7 @@ std::optional<QString> ArrangementPanel::objection() const {
 void ArrangementPanel::run() {
     list.accept_text();
     if (const auto notice = objection()) return notify("提示", *notice);
+    batch = batch_for_command();
     dw_2.retrieve({batch});
     if (dw_2.empty()) return notify("提示", "所选对象没数据，不能安排考场！");
     controls.hide();

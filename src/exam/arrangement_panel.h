@@ -5,12 +5,16 @@
 #include "exam/seating.h"
 #include "platform/ui/panel.h"
 
+#include <functional>
+
 namespace exam {
 
 // Deals the stored examinees of the list's batch into rooms and seats, and saves the result if the user agrees.
 class ArrangementPanel {
 public:
-    ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch, Grid &list);
+    // A list that shows no batch yet arranges the one that `batch_for_command` gives, and shows it afterwards.
+    ArrangementPanel(Panel &window, QGroupBox &strip, QString &batch, std::function<QString()> batch_for_command,
+                     Grid &list);
 
     void show() const;
     // Reads the batch into the examinee list and the work copy.
@@ -24,7 +28,8 @@ private:
 
     Panel &window;
     QGroupBox &strip;
-    const QString &batch; // the list's
+    QString &batch; // the list's
+    const std::function<QString()> batch_for_command;
     Grid &list;
 
     Label &st_1 = window.label("st_1", {}, {95, 1980, 1015, 72}); // the head count, and the prompt for sle_1

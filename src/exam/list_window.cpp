@@ -56,9 +56,13 @@ void w_exam::insert_row() {
     dw_1.select(row);
 }
 
-// A list that holds no batch yet takes the picker's.
+// A list that holds no batch yet takes the picker's for the import and the arrangement.
+QString w_exam::batch_for_command() const {
+    return shown_batch.isEmpty() ? dw_3.batch() : shown_batch;
+}
+
 void w_exam::import_rows() {
-    if (shown_batch.isEmpty()) shown_batch = dw_3.batch();
+    shown_batch = batch_for_command();
     import_list(dw_1, shown_batch);
 }
 

@@ -16,6 +16,7 @@ public:
 private:
     void on_open() override { dw_3.start_with({}); }
     void load_batch();
+    QString batch_for_command() const;
     std::optional<QString> edit_objection(const GridView::Entry &entry) const;
     void open_register();
     void insert_row();
@@ -46,7 +47,7 @@ private:
     Worker &cb_14 = worker("cb_14", "false", [this] { working_buttons.disable(); });
 
     QGroupBox &gb_2 = frame("gb_2", {41, 1896, 4174, 200}); // the strip that both panels share
-    ArrangementPanel arrangement{*this, gb_2, shown_batch, dw_1};
+    ArrangementPanel arrangement{*this, gb_2, shown_batch, [this] { return batch_for_command(); }, dw_1};
     NumberingPanel numbering{*this, gb_2, dw_1};
 };
 
