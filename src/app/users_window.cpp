@@ -3,6 +3,7 @@
 #include "data/password.h"
 #include "data/variables.h"
 #include "platform/ui/saving.h"
+#include "platform/value/text.h"
 
 Definition d_user() {
     return {.table = "userinfo",
@@ -20,7 +21,17 @@ Definition d_user() {
 
 w_usermagage::w_usermagage() : Window("用户管理界面", {1883, 1604}, Border::fixed) {
     dw_1.widget().setAccessibleName("用户管理");
-    dw_1.on_entered = [this](const GridView::Entry &entry) { hide_password(entry); };
+    dw_1.on_entered = [this](const GridView::Entry &entry) {
+        trim_name(entry);
+        hide_password(entry);
+    };
+}
+
+// The login trims the name that is typed, so a name stored with blanks around it could never sign in.
+void w_usermagage::trim_name(const GridView::Entry &entry) {
+    if (entry.column != "u_yhm" || entry.value.is_null()) return;
+    const QString name = trim_blanks(entry.value.text());
+    dw_1.set(entry.row, "u_yhm", name.isEmpty() ? Value() : Value(name));
 }
 
 // Hashed as it is entered, so that the grid never holds a password that a save could store as it is. An emptied cell

@@ -12,6 +12,7 @@ public:
 
 private:
     void on_open() override { dw_1.retrieve(); }
+    void trim_name(const GridView::Entry &entry);
     void hide_password(const GridView::Entry &entry);
     void add_user();
     void delete_user();

@@ -99,6 +99,20 @@ TEST_F(Shell, AnEmptiedOrBlankPasswordIsTheEmptyOneAndANeverEnteredOneSignsInNob
     }
 }
 
+TEST_F(Shell, AUserNameIsStoredWithoutTheBlanksAroundItAndSignsInTypedEitherWay) {
+    store("INSERT INTO userinfo VALUES ('钱老师 ', 'b', 0, 2)");
+    users.open().click("cb_1");
+    users.type_cell("dw_1", 2, "u_yhm", " 赵老师 ");
+    users.type_cell("dw_1", 2, "u_mm", "口令");
+    users.click("cb_3");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo ORDER BY u_id"), "admin; 钱老师 ; 赵老师");
+    for (const char *typed : {"赵老师 ", "赵老师"}) {
+        log_in(typed, "口令");
+        EXPECT_EQ(vorq.username, "赵老师");
+    }
+}
+
 TEST_F(Shell, AdminKeepsTheAccountAndTheRight) {
     store("INSERT INTO userinfo VALUES ('b', 'b', 0, 2)");
     users.open().click("cb_2");
