@@ -80,7 +80,7 @@ void w_xkm::save() {
     // a new row that was deleted before it was ever saved is no batch at all.
     const bool is_unlisted = selected && !row && !selected->stored_name.is_null() && !is_deleted(*selected);
     const auto unlisted = is_unlisted ? selected : std::nullopt;
-    if (!names_are_sound(unlisted)) return notify("提示信息", "存在重复对象或对象空不能保存，请校正！");
+    if (!names_are_sound()) return notify("提示信息", "存在重复对象或对象空不能保存，请校正！");
     const auto write = [&] {
         send_students();
         dw_2.update();
@@ -98,19 +98,28 @@ void w_xkm::save() {
         dw_1.clear();
     }
     list_all();
+    keep_names_of_unlisted();
 }
 
-// A name is also taken by a stored batch that a search has left out of the list, and by the unlisted selected one.
-bool w_xkm::names_are_sound(const std::optional<Identity> &unlisted) {
+// A name is also taken by a stored batch that a search has left out of the list, and by a batch off the list.
+bool w_xkm::names_are_sound() {
     dw_5.retrieve({"%"});
     Record taken = dw_5.values("x_dxm");
-    if (unlisted) taken += unlisted->stored_name;
+    for (const Identity &batch : off_the_list) taken += batch.stored_name;
     const Record names = dw_2.values("x_dxm");
     Record listed = dw_2.deleted("x_dxm");
     for (const int row : dw_2.rows()) listed += identity(row).stored_name;
     return std::ranges::none_of(names, [&](const Value &name) {
         return name.is_empty() || names.count(name) > 1 || (taken.contains(name) && !listed.contains(name));
     });
+}
+
+// After a save: the selected batch may be one that it took off the list, whose name then stays taken while the window
+// is open, whichever row is current; a batch that is back on the list needs no keeping.
+void w_xkm::keep_names_of_unlisted() {
+    std::erase_if(off_the_list, [this](const Identity &batch) { return find_row(batch).has_value(); });
+    if (!selected || selected->stored_name.is_null() || find_row(*selected)) return;
+    if (std::ranges::find(off_the_list, *selected) == off_the_list.end()) off_the_list.push_back(*selected);
 }
 
 // All are read before any is written, so that two batches can swap their names.

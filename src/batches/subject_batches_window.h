@@ -31,7 +31,8 @@ private:
     void delete_batch();
     bool is_deleted(const Identity &batch) const;
     void save();
-    bool names_are_sound(const std::optional<Identity> &unlisted);
+    bool names_are_sound();
+    void keep_names_of_unlisted();
     void send_students() const;
     void start_assignment();
     void add_subject_row();
@@ -58,4 +59,7 @@ private:
     Worker &cb_1 = worker("cb_1", "none");
 
     std::optional<Identity> selected;
+    // Batches that a save here took off the list, while their students still carry their names: a new batch under
+    // such a name would take the students over.
+    std::vector<Identity> off_the_list;
 };

@@ -81,6 +81,22 @@ TEST_F(SubjectBatches, ABatchWithoutSubjectsStaysSelectedForItsNextTicks) {
     EXPECT_EQ(student(), "80|70|70");
 }
 
+TEST_F(SubjectBatches, ABatchOffTheListKeepsItsNameWhicheverRowIsCurrent) {
+    batches.click_cell("dw_2", 1);
+    batches.click_cell("dw_3", 0);
+    batches.click("cb_4");
+    batches.click_cell("dw_2", 0);
+    batches.click("cb_2");
+    batches.type_cell("dw_2", 0, "x_dxm", "甲");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！ / 存在重复对象或对象空不能保存，请校正！");
+    EXPECT_EQ(names(), "乙|数学 / 1|甲; 2|乙");
+    batches.type_cell("dw_2", 0, "x_dxm", "丙");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(names(), "丙|; 乙|数学 / 1|甲; 2|乙");
+}
+
 TEST_F(SubjectBatches, ANewRowDeletedBeforeItWasSavedGetsNoTicks) {
     batches.click("cb_2");
     batches.click_cell("dw_2", 0);
