@@ -4,11 +4,25 @@
 #include "exam/clash_check.h"
 #include "platform/ui/saving.h"
 
+#include <map>
+
 namespace exam {
 namespace {
 
 void raise_to_largest(qint64 &bound, const Record &numbers) {
     for (const Value &number : numbers) bound = std::max(bound, number.whole().value_or(bound));
+}
+
+// A row stored under a name that no batch has would be shown by no list.
+std::optional<int> row_without_batch(const Grid &list) {
+    std::map<QString, bool> registered;
+    for (const int row : list.rows()) {
+        if (!list.is_pending(row)) continue;
+        const auto [batch, is_unasked] = registered.try_emplace(list.text(row, "考试对象名"));
+        if (is_unasked) batch->second = is_registered(batch->first);
+        if (!batch->second) return row;
+    }
+    return {};
 }
 
 } // namespace
@@ -49,8 +63,8 @@ void w_exam::open_register() {
 
 void w_exam::insert_row() {
     // The batch may have been renamed since the list was read.
-    const bool is_registered = sqlca.finds_row("SELECT 1 FROM exam_dxm WHERE exam_dxm = ?", {shown_batch});
-    if (shown_batch.isEmpty() || !is_registered) return notify("提示", "考试对象为空，不能添加，请输入考试对象");
+    if (shown_batch.isEmpty() || !is_registered(shown_batch))
+        return notify("提示", "考试对象为空，不能添加，请输入考试对象");
     const int row = dw_1.append();
     dw_1.set(row, "考试对象名", shown_batch);
     dw_1.select(row);
@@ -66,8 +80,14 @@ void w_exam::import_rows() {
     import_list(dw_1, shown_batch);
 }
 
-// Tells of the first clash that sending the list would store, and shows its rows.
+// Tells of the first row that sending the list would store under no batch, or of the first clash, and shows its rows.
 bool w_exam::may_send() {
+    if (const auto row = row_without_batch(dw_1)) {
+        const QString batch = dw_1.text(*row, "考试对象名");
+        notify("提示", batch.isEmpty() ? "考试对象名为空，不能保存！" : "考试对象“" + batch + "”不存在，不能保存！");
+        dw_1.highlight({*row});
+        return false;
+    }
     const auto clash = clash_on_sending(dw_1, shown_batch);
     if (!clash) return true;
     notify("提示", clash->notice);

@@ -1,6 +1,7 @@
 #include "exam/list_workbook.h"
 
 #include "data/variables.h"
+#include "exam/batch_picker.h"
 #include "exam/definitions.h"
 #include "excel/connection.h"
 #include "excel/list_import.h"
@@ -54,7 +55,8 @@ void export_list_template() {
 
 void import_list(Grid &list, const QString &batch) {
     vorq.ksdx = batch;
-    if (batch.isEmpty()) return notify("提示", "考试对象为空不能导入");
+    // A batch renamed or deleted since the picker was filled would take the rows out of every list.
+    if (batch.isEmpty() || !is_registered(batch)) return notify("提示", "考试对象为空不能导入");
     if (!ask_with_warning("提示", "是否导入" + batch + "数据？") || !excel::connect()) return;
     const auto path = excel::choose_list();
     if (!path) return notify("提示", "文件选择失败！");

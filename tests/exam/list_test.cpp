@@ -152,6 +152,22 @@ TEST_F(ExamineeList, CommandsWorkOnTheBatchThatTheListShows) {
     EXPECT_EQ(list.grid("dw_1").count(), 6);
 }
 
+TEST_F(ExamineeList, RowsAreStoredOnlyUnderABatchThatExists) {
+    list.type_cell("dw_1", 0, "考试对象名", "期终");
+    list.click("cb_3");
+    EXPECT_EQ(said(), "考试对象“期终”不存在，不能保存！");
+    EXPECT_THAT(list.highlighted("dw_1"), ElementsAre(0));
+    load("期末");
+    import({{ 9, "K9", "庚" }});
+    // A second copy of the program renames the batch.
+    store("UPDATE exam_dxm SET exam_dxm = '期终' WHERE exam_dxm = '期末'");
+    store("UPDATE exam SET 考试对象名 = '期终' WHERE 考试对象名 = '期末'");
+    list.click("cb_3");
+    import({{ 10, "K10", "辛" }});
+    EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功! / 考试对象“期末”不存在，不能保存！ / 考试对象为空不能导入");
+    EXPECT_EQ(stored("SELECT count(*) FROM exam WHERE 考试对象名 NOT IN (SELECT exam_dxm FROM exam_dxm)"), "0");
+}
+
 TEST_F(ExamineeList, RowsComeAndGoWithTheSaveEvenAfterAFailedOne) {
     list.click("cb_2");
     list.click("cb_1");

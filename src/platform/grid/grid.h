@@ -65,6 +65,8 @@ public:
     void update();
     bool has_changes() const;
     bool is_new(int row) const { return !state.rows.at(row).sent; }
+    // Inserted or changed since it was read or sent: the next update writes it.
+    bool is_pending(int row) const { return state.rows.at(row).is_pending(); }
     // What tells the stored row from all others in its table; null in a new row. Not for distinct rows.
     Value row_id(int row) const { return is_new(row) ? Value() : state.rows[row].sent->row_id; }
     // The value as it was read or last sent; null in a new row.
