@@ -22,9 +22,12 @@ std::optional<QString> rename_objection(const Destinations &destinations, const 
         if (const auto [other, is_first] = origins.emplace(*destination, name); !is_first)
             return "考试对象“" + other->second + "”与“" + name + "”都已经有数据，名称不能相同！";
     }
-    for (const auto &[destination, origin] : origins)
-        if (names.count(destination) > std::max<qsizetype>(1, stored_names.count(destination)))
+    // Examinees whose name no batch has may be joined by no batch either; those of a batch may keep it.
+    for (const auto &[destination, origin] : origins) {
+        const qsizetype allowed = std::max<qsizetype>(stored_names.contains(origin), stored_names.count(destination));
+        if (names.count(destination) > allowed)
             return "考试对象“" + destination + "”已经有数据，不能再有同名的考试对象！";
+    }
     return {};
 }
 

@@ -50,6 +50,14 @@ TEST_F(ExamRegister, ExamineesAreNeitherMergedNorLeftWithoutAName) {
     EXPECT_THAT(said(), HasSubstr("名称不能相同！")) << "nor with examinees whose name no batch has";
 }
 
+TEST_F(ExamRegister, ExamineesWhoseNameNoBatchHasAreJoinedByNoNewBatch) {
+    store("INSERT INTO exam (考试对象名, 姓名) VALUES ('无主', 'c')");
+    batches.click("cb_1");
+    batches.type_cell("dw_1", 0, "exam_dxm", "无主");
+    EXPECT_EQ(save(), "乙; 甲 with a|甲; b|乙; c|无主");
+    EXPECT_EQ(said(), "考试对象“无主”已经有数据，不能再有同名的考试对象！");
+}
+
 TEST_F(ExamRegister, ADeletedBatchTakesItsOwnExamineesAlong) {
     answers = {false};
     remove("甲");
