@@ -1,5 +1,6 @@
 #include "batches/register_window.h"
 
+#include "data/batch.h"
 #include "data/stamp.h"
 #include "data/variables.h"
 #include "platform/ui/saving.h"
@@ -81,9 +82,10 @@ void w_newbbdx::add_batch() {
     if (!check_length(sle_1)) return;
     const QString name = sle_1.text();
     if (name.isEmpty() || name == prompt || name == first_prompt) return notify("提示", "请输入新建对象名！");
-    if (const auto taken = dw_1.find("n_dxm", name)) {
+    // A batch of the older window, or one that another copy has added, is not listed, but takes its name all the same.
+    if (const auto taken = dw_1.find("n_dxm", name); taken || is_stored_batch_name(name)) {
         notify("提示", "对象名重复，不能添加！");
-        select(*taken);
+        if (taken) select(*taken);
     } else {
         vorq.ls_date = creation_stamp(QDateTime::currentDateTime());
         select(dw_1.insert(0, {name, vorq.ls_date}));
@@ -102,9 +104,10 @@ void w_newbbdx::rename_batch() {
     if (!row || !check_length(sle_2)) return;
     const QString name = sle_2.text();
     if (name.isEmpty() || name == prompt) return notify("提示", "请输入更改对象名！");
-    if (const auto taken = dw_1.find("n_dxm", name); taken && taken != row) {
+    const auto taken = dw_1.find("n_dxm", name);
+    if ((taken && taken != row) || (!taken && is_stored_batch_name(name))) {
         // Pointed out only while the notice is up: the next name is still meant for the selected batch.
-        dw_1.highlight({*taken});
+        if (taken) dw_1.highlight({*taken});
         notify("提示", "对象名重复，不能更改，请重新输入更改对象！");
         return dw_1.highlight({*row});
     }

@@ -1,5 +1,6 @@
 #include "batches/subject_batches_window.h"
 
+#include "data/batch.h"
 #include "data/stamp.h"
 #include "data/variables.h"
 #include "platform/ui/saving.h"
@@ -101,16 +102,18 @@ void w_xkm::save() {
     keep_names_of_unlisted();
 }
 
-// A name is also taken by a stored batch that a search has left out of the list, and by a batch off the list.
-bool w_xkm::names_are_sound() {
-    dw_5.retrieve({"%"});
-    Record taken = dw_5.values("x_dxm");
-    for (const Identity &batch : off_the_list) taken += batch.stored_name;
+// A name is also taken by a batch that the list does not show: one that a search has left out, one of the register
+// that has no subjects, and one that a save here has taken off the list.
+bool w_xkm::names_are_sound() const {
+    const auto is_taken = [this](const Value &name) {
+        return is_stored_batch_name(name.text()) ||
+               std::ranges::find(off_the_list, name, &Identity::stored_name) != off_the_list.end();
+    };
     const Record names = dw_2.values("x_dxm");
     Record listed = dw_2.deleted("x_dxm");
     for (const int row : dw_2.rows()) listed += identity(row).stored_name;
     return std::ranges::none_of(names, [&](const Value &name) {
-        return name.is_empty() || names.count(name) > 1 || (taken.contains(name) && !listed.contains(name));
+        return name.is_empty() || names.count(name) > 1 || (!listed.contains(name) && is_taken(name));
     });
 }
 

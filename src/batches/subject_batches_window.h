@@ -31,7 +31,7 @@ private:
     void delete_batch();
     bool is_deleted(const Identity &batch) const;
     void save();
-    bool names_are_sound();
+    bool names_are_sound() const;
     void keep_names_of_unlisted();
     void send_students() const;
     void start_assignment();
@@ -42,7 +42,6 @@ private:
     GridView &dw_3 = grid("dw_3", {1166, 84, 686, 1380}, d_kminfoobjectxz()); // the ticks
     Grid &dw_1 = work_grid("dw_1", d_kmxz());                                 // the selected batch's subject rows
     Grid &dw_4 = work_grid("dw_4", d_delete());                               // a batch's students
-    Grid &dw_5 = work_grid("dw_5", d_finddxm());                              // all batches as they are stored
     Grid &dw_6 = work_grid("dw_6");
 
     QGroupBox &gb_1 = frame("gb_1", {37, 1476, 1883, 188});

@@ -56,6 +56,10 @@ Batch current_batch() {
     return {vorq.dxm, vorq.kemc, stored_stamp(vorq.dxm)};
 }
 
+bool is_stored_batch_name(const QString &name) {
+    return !stored_stamp(name).is_null();
+}
+
 void require_registered(const Batch &batch) {
     if (batch.stamp.is_null() || stored_stamp(batch.name) != batch.stamp)
         throw Error("对象“" + batch.name + "”已被改名或删除。");

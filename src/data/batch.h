@@ -19,5 +19,8 @@ Batch read_batch(const QString &name, Grid &subject_rows);
 // Sets dxm, kms, kemc, btsql and tjsql together.
 void make_current(const Batch &batch);
 Batch current_batch();
+// Whether a stored batch has the name: one of the register, or one that the older batch window keeps in its subject
+// rows alone.
+bool is_stored_batch_name(const QString &name);
 // Throws Error if the batch has been renamed or deleted, or has been given other subjects, since it was current.
 void require_registered(const Batch &batch);

@@ -100,6 +100,23 @@ TEST_F(Register, RefusedNamesLeaveOneBatchSelected) {
     EXPECT_EQ(selection(), "高一 1 ☑; ☑; ☐");
 }
 
+TEST_F(Register, ANameIsTakenByBatchesThatItDoesNotList) {
+    store("INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('旧', '语文', '1')"); // a batch of the older window
+    store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '旧', 9)");
+    store("INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('新', '2')"); // by a second copy of the program
+    const std::string before = names();
+    for (const char *name : {"旧", "新"}) {
+        add(name);
+        batches.click("cb_3");
+        rename(name);
+        batches.click("cb_11");
+    }
+    EXPECT_EQ(said(), "对象名重复，不能添加！ / 是否确认更改'高二' / 对象名重复，不能更改，请重新输入更改对象！ / "
+                      "对象名重复，不能添加！ / 是否确认更改'高二' / 对象名重复，不能更改，请重新输入更改对象！");
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(selection(), "高二 0 ☐; ☐; ☑");
+}
+
 TEST_F(Register, ARenameIsWholeAndTakesStudentsSavedSinceTheClick) {
     add_students(*this, {"学号"}, {{2}});
     const QString name = QString("𠮷").repeated(25);

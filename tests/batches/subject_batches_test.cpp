@@ -91,10 +91,13 @@ TEST_F(SubjectBatches, ABatchOffTheListKeepsItsNameWhicheverRowIsCurrent) {
     batches.click("cb_4");
     EXPECT_EQ(said(), "存盘成功！ / 存在重复对象或对象空不能保存，请校正！");
     EXPECT_EQ(names(), "乙|数学 / 1|甲; 2|乙");
+    store("INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('丙', '9')"); // a batch of the register without subjects
     batches.type_cell("dw_2", 0, "x_dxm", "丙");
     batches.click("cb_4");
-    EXPECT_EQ(said(), "存盘成功！");
-    EXPECT_EQ(names(), "丙|; 乙|数学 / 1|甲; 2|乙");
+    batches.type_cell("dw_2", 0, "x_dxm", "丁");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存在重复对象或对象空不能保存，请校正！ / 存盘成功！");
+    EXPECT_EQ(names(), "丁|; 乙|数学 / 1|甲; 2|乙");
 }
 
 TEST_F(SubjectBatches, ANewRowDeletedBeforeItWasSavedGetsNoTicks) {
