@@ -43,14 +43,15 @@ std::optional<QString> ArrangementPanel::objection() const {
 void ArrangementPanel::run() {
     list.accept_text();
     if (const auto notice = objection()) return notify("提示", *notice);
-    batch = batch_for_command();
-    dw_2.retrieve({batch});
+    const QString arranged = batch_for_command();
+    dw_2.retrieve({arranged});
     if (dw_2.empty()) return notify("提示", "所选对象没数据，不能安排考场！");
     controls.hide();
     const qsizetype left_out = deal();
     const auto write = [this] { dw_2.update(); };
     const bool saves = ask_with_warning("提示", "考试安排已经完成,是否存盘？", left_out_note(left_out));
     if (saves && !save_and_report(sqlca, write, {.success = "考场安排成功！", .failure = "考场安排失败！"})) return;
+    batch = arranged; // a list that showed no batch shows this one now
     load(batch);
 }
 

@@ -62,9 +62,10 @@ void w_exam::open_register() {
 }
 
 void w_exam::insert_row() {
+    constexpr auto refusal = "考试对象为空，不能添加，请输入考试对象";
+    if (shown_batch.isEmpty()) return notify("提示", refusal);
     // The batch may have been renamed since the list was read.
-    if (shown_batch.isEmpty() || !is_registered(shown_batch))
-        return notify("提示", "考试对象为空，不能添加，请输入考试对象");
+    if (!is_registered(shown_batch)) return notify("提示", refusal, no_longer_registered(shown_batch));
     const int row = dw_1.append();
     dw_1.set(row, "考试对象名", shown_batch);
     dw_1.select(row);
@@ -76,8 +77,10 @@ QString w_exam::batch_for_command() const {
 }
 
 void w_exam::import_rows() {
-    shown_batch = batch_for_command();
-    import_list(dw_1, shown_batch);
+    const QString batch = batch_for_command();
+    import_list(dw_1, batch);
+    // A list that showed none now shows the batch of its rows; the list was empty then.
+    if (!dw_1.empty()) shown_batch = batch;
 }
 
 // Tells of the first row that sending the list would store under no batch, or of the first clash, and shows its rows.

@@ -26,8 +26,8 @@ struct ListEnd {
     bool is_refused;
 };
 
-// A formula without a result reads as no number, and is told of as a cell that could not be read.
-bool is_refused(const workbook::Cell &student_number) {
+// A formula without a result reads as no number; it is told of as a cell that could not be read.
+bool is_text(const workbook::Cell &student_number) {
     return student_number.kind != workbook::Kind::uncalculated && !student_number.value.whole();
 }
 
@@ -36,7 +36,7 @@ ListEnd append_examinees(Grid &list, const workbook::Cells &cells, const QString
     const QStringList columns = workbook_columns();
     int line = excel::first_list_row;
     for (; cells.at(line, 1).kind != workbook::Kind::empty; ++line) {
-        if (is_refused(cells.at(line, 1))) return {line, true};
+        if (is_text(cells.at(line, 1))) return {line, true};
         const int row = list.append();
         for (int position = 1; const QString &column : columns) {
             const ColumnType &type = list.columns().at(list.position(column)).type;
@@ -55,8 +55,9 @@ void export_list_template() {
 
 void import_list(Grid &list, const QString &batch) {
     vorq.ksdx = batch;
+    if (batch.isEmpty()) return notify("提示", "考试对象为空不能导入");
     // A batch renamed or deleted since the picker was filled would take the rows out of every list.
-    if (batch.isEmpty() || !is_registered(batch)) return notify("提示", "考试对象为空不能导入");
+    if (!is_registered(batch)) return notify("提示", "考试对象为空不能导入", no_longer_registered(batch));
     if (!ask_with_warning("提示", "是否导入" + batch + "数据？") || !excel::connect()) return;
     const auto path = excel::choose_list();
     if (!path) return notify("提示", "文件选择失败！");
@@ -66,7 +67,8 @@ void import_list(Grid &list, const QString &batch) {
     const ListEnd end = append_examinees(list, *cells, batch, unreadable);
     // The rows before a refused one stay, so their unreadable cells are told of as well.
     if (end.is_refused) return notify("提示", "学号中存在文本，不能导入!", unreadable.summary());
-    notify("提示", "数据导入成功!", excel::import_notes(*cells, end.row, unreadable));
+    const auto is_read = [columns = workbook_columns().size()](int column) { return column <= columns; };
+    notify("提示", "数据导入成功!", excel::import_notes(*cells, end.row, is_read, unreadable));
 }
 
 } // namespace exam

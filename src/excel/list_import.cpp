@@ -5,10 +5,10 @@
 
 namespace {
 
-int filled_rows_from(const workbook::Cells &cells, int row) {
+int filled_rows_from(const workbook::Cells &cells, int row, const excel::ReadColumns &is_read) {
     int count = 0;
     for (int counted = 0; const auto &[position, cell] : cells.from_row(row)) {
-        if (position.row == counted || cell.is_blank()) continue;
+        if (position.row == counted || !is_read(position.column) || cell.is_blank()) continue;
         counted = position.row;
         ++count;
     }
@@ -16,8 +16,8 @@ int filled_rows_from(const workbook::Cells &cells, int row) {
 }
 
 // A row that ends the list unnoticed would drop all the students below it, such as a whole class after a blank row.
-QString unread_rows_note(const workbook::Cells &cells, int end_of_list) {
-    const int unread = filled_rows_from(cells, end_of_list);
+QString unread_rows_note(const workbook::Cells &cells, int end_of_list, const excel::ReadColumns &is_read) {
+    const int unread = filled_rows_from(cells, end_of_list, is_read);
     if (unread == 0) return {};
     return QString("第%1行没有学号，导入到此为止；这一行及以下还有%2行数据没有导入。")
         .arg(QString::number(end_of_list), QString::number(unread));
@@ -39,8 +39,9 @@ std::optional<workbook::Cells> excel::read_list(const QString &path, Label *stat
     }
 }
 
-QString excel::import_notes(const workbook::Cells &cells, int end_of_list, const UnreadableCells &unreadable) {
-    QStringList notes{unread_rows_note(cells, end_of_list), unreadable.summary()};
+QString excel::import_notes(const workbook::Cells &cells, int end_of_list, const ReadColumns &is_read,
+                            const UnreadableCells &unreadable) {
+    QStringList notes{unread_rows_note(cells, end_of_list, is_read), unreadable.summary()};
     notes.removeAll(QString());
     return notes.join(u'\n');
 }

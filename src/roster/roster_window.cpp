@@ -60,14 +60,13 @@ void w_drdc::import_students() {
     const auto cells = path ? excel::read_list(*path, &st_1) : std::nullopt;
     if (!cells) return;
     excel::UnreadableCells unreadable;
-    std::vector<Record> students = read_students(*cells, batch, unreadable);
-    const int end_of_list = excel::first_list_row + int(students.size());
+    RosterRows read = read_students(*cells, batch, unreadable);
     try {
-        append_students(dw_1, std::move(students));
+        append_students(dw_1, std::move(read.students));
     } catch (const DatabaseError &no_keys) {
         return warn("提示", "更新数据失败", no_keys.text());
     }
-    notify("提示", "数据导入完成!", excel::import_notes(*cells, end_of_list, unreadable));
+    notify("提示", "数据导入完成!", excel::import_notes(*cells, read.end_of_list, roster_columns(batch), unreadable));
 }
 
 void w_drdc::add_student() {

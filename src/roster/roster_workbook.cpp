@@ -56,15 +56,15 @@ QStringList roster_headings(const Batch &batch) {
     return headings + batch.subjects;
 }
 
-std::vector<Record> read_students(const workbook::Cells &cells, const Batch &batch,
-                                  excel::UnreadableCells &unreadable) {
+RosterRows read_students(const workbook::Cells &cells, const Batch &batch, excel::UnreadableCells &unreadable) {
     const QStringList fields = fixed_student_columns();
     const qsizetype batch_name = fields.indexOf("对象名"), ethnic_group = fields.indexOf("民族"),
                     total = fields.indexOf("总分");
     const std::vector<std::optional<Target>> targets = targets_of_columns(fields, batch);
 
     std::vector<Record> students;
-    for (int row = excel::first_list_row; !ends_list(cells.at(row, 1)); ++row) {
+    int row = excel::first_list_row;
+    for (; !ends_list(cells.at(row, 1)); ++row) {
         Record student(fields.size() + batch.subjects.size());
         for (int column = 1; const std::optional<Target> &target : targets) {
             const workbook::Cell &cell = cells.at(row, column++);
@@ -77,5 +77,12 @@ std::vector<Record> read_students(const workbook::Cells &cells, const Batch &bat
         if (student[ethnic_group].is_empty()) student[ethnic_group] = no_ethnic_group;
         students.push_back(std::move(student));
     }
-    return students;
+    return {std::move(students), row};
+}
+
+excel::ReadColumns roster_columns(const Batch &batch) {
+    std::vector<bool> is_read;
+    for (const std::optional<Target> &target : targets_of_columns(fixed_student_columns(), batch))
+        is_read.push_back(target.has_value());
+    return [is_read](int column) { return column <= int(is_read.size()) && is_read[column - 1]; };
 }

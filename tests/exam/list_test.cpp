@@ -165,6 +165,7 @@ TEST_F(ExamineeList, RowsAreStoredOnlyUnderABatchThatExists) {
     list.click("cb_3");
     import({{ 10, "K10", "辛" }});
     EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功! / 考试对象“期末”不存在，不能保存！ / 考试对象为空不能导入");
+    EXPECT_EQ(boxes.back().reason, "考试对象“期末”已经不存在，请重新打开考场安排界面。");
     EXPECT_EQ(stored("SELECT count(*) FROM exam WHERE 考试对象名 NOT IN (SELECT exam_dxm FROM exam_dxm)"), "0");
 }
 
@@ -232,12 +233,15 @@ TEST_F(ExamineeList, ARefusedArrangementKeepsThePanelAndTheList) {
 }
 
 TEST_F(ExamineeList, AListThatShowsNoBatchYetArrangesThePickersBatchAndThenShowsIt) {
+    store("INSERT INTO exam_dxm VALUES ('空的', '3')");
     list.close();
-    list.open().pick("dw_3", "期末");
+    list.open().pick("dw_3", "空的");
     list.click("cb_5");
     list.click("cbx_1");
     arrange("sle_1", "1");
-    EXPECT_EQ(said(), "考试安排已经完成,是否存盘？ / 考场安排成功！");
+    list.pick("dw_3", "期末");
+    arrange("sle_1", "1");
+    EXPECT_EQ(said(), "所选对象没数据，不能安排考场！ / 考试安排已经完成,是否存盘？ / 考场安排成功！");
     EXPECT_EQ(places(), "甲|1|1; 乙|1|2; 丙|1|3; 丁|1|4");
     EXPECT_EQ(list.rows("dw_1", {"姓名", "考场号"}), "甲|1; 乙|1; 丙|1; 丁|1");
 }
@@ -313,6 +317,7 @@ TEST_F(ExamineeList, AnImportTellsOfFormulasWithoutAResultAndOfTheRowsBelowTheEn
         QJsonArray{none, none}, // formatting alone
         QJsonArray{"  "},
         QJsonArray{15, "K15", "戊"},
+        QJsonArray{none, none, none, none, none, none, none, none, none, none, none, "beyond the columns"},
     })};
     list.click("cb_7");
     EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功!");

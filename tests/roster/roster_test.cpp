@@ -95,6 +95,9 @@ TEST_F(Roster, AnImportTellsOfFormulasWithoutAResultAndOfTheRowsBelowTheEndOfThe
         QJsonArray{"  "},
         QJsonArray{2001, "张三", "男"},
         QJsonArray{2002, "李四", "女"},
+        QJsonArray{none, none, none, none, none, none, none, none, none, none, none, none, none, "=O9+P9"}, // 总分
+        QJsonArray{none, none, none, none, none, none, none, none, none, none, none, none, none, none, none, none,
+                   "beyond the subjects"},
     }));
     EXPECT_EQ(said(), "数据导入完成!");
     EXPECT_EQ(boxes.back().reason, "第4行没有学号，导入到此为止；这一行及以下还有2行数据没有导入。\n"
