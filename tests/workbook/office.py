@@ -8,7 +8,9 @@ from pathlib import Path
 def convert(file, ending, folder):
     profile = Path(folder, "profile").resolve().as_uri()  # its own, so that tests can run side by side
     command = ["soffice", f"-env:UserInstallation={profile}", "--headless", "--convert-to", ending, "--outdir", folder]
-    subprocess.run([*command, file], check=True, capture_output=True)
+    # A first start in a new profile now and then fails without converting; a second start goes through.
+    if subprocess.run([*command, file], capture_output=True).returncode != 0:
+        subprocess.run([*command, file], check=True, capture_output=True)
     return Path(folder, f"{Path(file).stem}.{ending}")
 
 
