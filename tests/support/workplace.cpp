@@ -63,6 +63,7 @@ Workplace::Workplace() : folder(QDir::temp().filePath("编班 数据 XXXXXX")) {
 }
 
 Workplace::~Workplace() {
+    await_other_copy();
     windows.reset();
     sqlca.disconnect();
     QDir::setCurrent(QDir::tempPath());
@@ -77,11 +78,27 @@ QString Workplace::list_file(const std::vector<Record> &rows) {
 }
 
 void Workplace::store(const QString &sql, const Record &arguments) {
+    await_other_copy();
     other.execute(sql, arguments);
     other.commit();
 }
 
+void Workplace::store_during_next_save(const QString &sql, const Record &arguments) {
+    await_other_copy();
+    other.execute(sql, arguments);
+    // Well inside the busy timeout of the save that waits meanwhile.
+    late_commit = std::thread([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.commit();
+    });
+}
+
+void Workplace::await_other_copy() {
+    if (late_commit.joinable()) late_commit.join();
+}
+
 std::string Workplace::stored(const QString &sql, const Record &arguments) {
+    await_other_copy();
     return as_text(other.select(sql, arguments));
 }
 

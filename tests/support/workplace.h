@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <thread>
 
 class QApplication;
 
@@ -39,6 +40,10 @@ public:
     // Makes the database refuse a kind of write, such as "UPDATE ON exam", until allow_writes.
     void refuse(const QString &write, const QString &when = "1");
     void allow_writes();
+    // As another copy of the program that writes at nearly the same moment: the write is made at once but committed
+    // only a little later, while this copy's next save waits for the lock. So what this copy reads before its save's
+    // transaction does not show it, and what it reads inside does.
+    void store_during_next_save(const QString &sql, const Record &arguments = {});
 
     // The texts of the boxes since the last call, as "first / second".
     std::string said();
@@ -54,6 +59,9 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void answer(QDialog &dialog);
 
+    void await_other_copy();
+
+    std::thread late_commit;
     QTemporaryDir folder;
     std::optional<Desktop> windows;
     size_t boxes_told = 0;
