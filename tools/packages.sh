@@ -8,7 +8,7 @@ program_packages=(
 
 test_packages=(
     clang-format-14 libgtest-dev libgmock-dev libbenchmark-dev
-    python3 python3-xlrd python3-xlwt python3-openpyxl libreoffice-calc-nogui
+    python3 python3-xlrd python3-xlwt python3-openpyxl python3-xlsxwriter libreoffice-calc-nogui
     xvfb xauth xdotool openbox xclip
 )
 

@@ -48,10 +48,12 @@ std::string WindowTest::stray_files() const {
     return names.join('|').toStdString();
 }
 
-QString WindowTest::openpyxl_file(const QJsonArray &rows) const {
+QString WindowTest::written_xlsx(const QJsonArray &rows, const QStringList &writer_name) const {
     const QString file = path("名单.xlsx");
     QProcess writer;
-    writer.start(PYTHON, {SUPPORT "/write_xlsx.py", file, QJsonDocument(rows).toJson(QJsonDocument::Compact)});
+    writer.start(PYTHON,
+                 QStringList{SUPPORT "/write_xlsx.py", file, QJsonDocument(rows).toJson(QJsonDocument::Compact)} +
+                     writer_name);
     if (!writer.waitForFinished() || writer.exitCode() != 0) throw Error(writer.readAllStandardError());
     return file;
 }

@@ -27,6 +27,11 @@ class WindowTest : public testing::Test, public Workplace {
 protected:
     // The names of all files in the data folder that are not the program's own.
     std::string stray_files() const;
-    // Writes an .xlsx of these rows from row 1 on, as openpyxl does, and returns its path. See write_xlsx.py.
-    QString openpyxl_file(const QJsonArray &rows) const;
+    // Writes an .xlsx of these rows from row 1 on, as openpyxl or XlsxWriter does, and returns its path. See
+    // write_xlsx.py.
+    QString openpyxl_file(const QJsonArray &rows) const { return written_xlsx(rows, {}); }
+    QString xlsxwriter_file(const QJsonArray &rows) const { return written_xlsx(rows, {"xlsxwriter"}); }
+
+private:
+    QString written_xlsx(const QJsonArray &rows, const QStringList &writer) const;
 };

@@ -1,18 +1,29 @@
 #!/usr/bin/python3
-"""write_xlsx.py FILE ROWS: writes an .xlsx with openpyxl, as other programs write them.
+"""write_xlsx.py FILE ROWS [xlsxwriter]: writes an .xlsx with openpyxl, or XlsxWriter, as other programs write them.
 
 ROWS is JSON, a list of rows from row 1 on, each a list of cells. A text that starts with "=" is a formula, which
-openpyxl stores without a result. Every cell is bold, so a row of nulls is a row of formatting alone.
+openpyxl stores without a result and XlsxWriter with the result 0, in a workbook that asks to be calculated on
+opening. Every cell is bold, so a row of nulls is a row of formatting alone.
 """
 
 import json
 import sys
 
-import openpyxl
-from openpyxl.styles import Font
+rows = json.loads(sys.argv[2])
+if sys.argv[3:] == ["xlsxwriter"]:
+    import xlsxwriter
 
-book = openpyxl.Workbook()
-for row, cells in enumerate(json.loads(sys.argv[2]), 1):
-    for column, value in enumerate(cells, 1):
-        book.active.cell(row, column, value).font = Font(bold=True)
-book.save(sys.argv[1])
+    with xlsxwriter.Workbook(sys.argv[1]) as book:
+        sheet, bold = book.add_worksheet(), book.add_format({"bold": True})
+        for row, cells in enumerate(rows):
+            for column, value in enumerate(cells):
+                sheet.write(row, column, value, bold)
+else:
+    import openpyxl
+    from openpyxl.styles import Font
+
+    book = openpyxl.Workbook()
+    for row, cells in enumerate(rows, 1):
+        for column, value in enumerate(cells, 1):
+            book.active.cell(row, column, value).font = Font(bold=True)
+    book.save(sys.argv[1])
