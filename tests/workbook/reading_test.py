@@ -11,6 +11,7 @@ from datetime import date, datetime, time
 from pathlib import Path
 
 import openpyxl
+import xlsxwriter
 import xlwt
 from openpyxl.chart import BarChart
 from openpyxl.utils.datetime import CALENDAR_MAC_1904, CALENDAR_WINDOWS_1900
@@ -166,6 +167,20 @@ class Xlsx(Reading):
         strings = '<si><r><rPr><b/></rPr><t>张</t></r><r><t> </t></r><r><t>三</t></r><rPh><t>zhang</t></rPh></si>'
         self.write_parts("".join(f"<row>{cell}</row>" for cell, _ in cases), strings)
         self.assert_reads_column(expected for _, expected in cases)
+
+    def test_formulas_in_a_workbook_that_asks_for_a_calculation_on_load(self):
+        with xlsxwriter.Workbook(self.file) as book:
+            sheet = book.add_worksheet()
+            sheet.write_column(0, 0, [7, "=A1+1", '="甲"', "=A1>1", "x"])
+            sheet.write_formula(5, 0, "=A1*2", None, 14)
+        self.assert_reads_column([["number", 7], *[["uncalculated", None]] * 3, ["text", "x"], ["uncalculated", None]])
+        with zipfile.ZipFile(self.file) as archive:
+            parts = {name: archive.read(name) for name in archive.namelist()}
+        parts["xl/workbook.xml"] = parts["xl/workbook.xml"].replace(b'fullCalcOnLoad="1"', b'fullCalcOnLoad="0"')
+        with zipfile.ZipFile(self.file, "w") as archive:
+            for name, content in parts.items():
+                archive.writestr(name, content)
+        self.assert_reads_column([["number", n] for n in (7, 0, 0, 0)] + [["text", "x"], ["number", 14]])
 
     def test_the_farthest_cell(self):
         self.write_parts('<row r="1048576"><c r="XFC1048576"/><c><v>1</v></c></row>')

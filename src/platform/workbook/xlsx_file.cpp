@@ -41,6 +41,7 @@ QString linked_part(const Links &links, QStringView type) {
 struct Outline {
     QString first_worksheet;
     DateSystem date_system = DateSystem::from_1900;
+    bool calculates_on_load = false;
 };
 
 Outline read_outline(XmlPart xml, const Links &links) {
@@ -51,9 +52,12 @@ Outline read_outline(XmlPart xml, const Links &links) {
         require(link != links.end());
         if (link->second.type == u"worksheet") outline.first_worksheet = link->second.part;
     };
+    const auto is_set = [&](QStringView attribute) {
+        return QStringList{"1", "true"}.contains(xml.attribute(attribute));
+    };
     xml.for_each_child([&] {
-        if (xml.is(u"workbookPr") && QStringList{"1", "true"}.contains(xml.attribute(u"date1904")))
-            outline.date_system = DateSystem::from_1904;
+        if (xml.is(u"workbookPr") && is_set(u"date1904")) outline.date_system = DateSystem::from_1904;
+        if (xml.is(u"calcPr") && is_set(u"fullCalcOnLoad")) outline.calculates_on_load = true;
         if (xml.is(u"sheets")) xml.for_each_child(u"sheet", read_sheet);
     });
     require(!outline.first_worksheet.isEmpty(), fault::no_worksheet);
@@ -91,6 +95,7 @@ XlsxFile::XlsxFile(const Container &container) {
     const Links links = read_links(container, book);
     const Outline outline = read_outline({container, book}, links);
     first_worksheet = outline.first_worksheet;
+    calculates_on_load = outline.calculates_on_load;
     if (const QString part = linked_part(links, u"sharedStrings"); container.has(part))
         strings = read_strings({container, part});
     if (const QString part = linked_part(links, u"styles"); !part.isEmpty())

@@ -12,6 +12,8 @@ struct XlsxFile {
     QString first_worksheet;
     std::vector<QString> strings;
     DateStyles dates;
+    // Asked of the program that opens it: the results stored with its formulas are placeholders, such as 0.
+    bool calculates_on_load = false;
 };
 
 // The text of the current element, with characters that XML cannot hold (_x000D_) restored.

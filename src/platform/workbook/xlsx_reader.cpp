@@ -67,6 +67,8 @@ Cell iso_date_cell(const QString &text) {
 }
 
 Cell decode(const CellElement &cell, const XlsxFile &file) {
+    // A writer that calculates nothing may store 0 for every result and leave it to the program that opens the file.
+    if (cell.has_formula && file.calculates_on_load) return {Kind::uncalculated};
     const QString content = cell.content.value_or(QString());
     if ((cell.type == u"str" || cell.type == u"inlineStr") && cell.content) return {Kind::text, content};
     // A formula that was never calculated must not pass for an empty cell, which ends a list.
