@@ -26,17 +26,12 @@ struct ListEnd {
     bool is_refused;
 };
 
-// A formula without a result reads as no number; it is told of as a cell that could not be read.
-bool is_text(const workbook::Cell &student_number) {
-    return student_number.kind != workbook::Kind::uncalculated && !student_number.value.whole();
-}
-
 ListEnd append_examinees(Grid &list, const workbook::Cells &cells, const QString &batch,
                          excel::UnreadableCells &unreadable) {
     const QStringList columns = workbook_columns();
     int line = excel::first_list_row;
     for (; cells.at(line, 1).kind != workbook::Kind::empty; ++line) {
-        if (is_text(cells.at(line, 1))) return {line, true};
+        if (!cells.at(line, 1).value.whole()) return {line, true};
         const int row = list.append();
         for (int position = 1; const QString &column : columns) {
             const ColumnType &type = list.columns().at(list.position(column)).type;
@@ -45,6 +40,16 @@ ListEnd append_examinees(Grid &list, const workbook::Cells &cells, const QString
         list.set(row, "考试对象名", batch);
     }
     return {line, false};
+}
+
+// Under the refusal: why a formula has no number, and the unreadable cells of the rows before, which stay.
+QString refusal_notes(const workbook::Cell &student_number, int row, const excel::UnreadableCells &unreadable) {
+    QStringList notes{unreadable.summary()};
+    if (student_number.kind == workbook::Kind::uncalculated)
+        notes.prepend(QString("第%1行的学号是还没有算出结果的公式。请先用 Excel 或 WPS 打开这个文件并保存，再导入。")
+                          .arg(QString::number(row)));
+    notes.removeAll(QString());
+    return notes.join(u'\n');
 }
 
 } // namespace
@@ -65,8 +70,8 @@ void import_list(Grid &list, const QString &batch) {
     if (!cells) return;
     excel::UnreadableCells unreadable;
     const ListEnd end = append_examinees(list, *cells, batch, unreadable);
-    // The rows before a refused one stay, so their unreadable cells are told of as well.
-    if (end.is_refused) return notify("提示", "学号中存在文本，不能导入!", unreadable.summary());
+    if (end.is_refused)
+        return notify("提示", "学号中存在文本，不能导入!", refusal_notes(cells->at(end.row, 1), end.row, unreadable));
     const auto is_read = [columns = workbook_columns().size()](int column) { return column <= columns; };
     notify("提示", "数据导入成功!", excel::import_notes(*cells, end.row, is_read, unreadable));
 }

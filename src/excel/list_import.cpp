@@ -8,7 +8,10 @@ namespace {
 int filled_rows_from(const workbook::Cells &cells, int row, const excel::ReadColumns &is_read) {
     int count = 0;
     for (int counted = 0; const auto &[position, cell] : cells.from_row(row)) {
-        if (position.row == counted || !is_read(position.column) || cell.is_blank()) continue;
+        // A formula without a result shows nothing either.
+        if (position.row == counted || !is_read(position.column) || cell.is_blank() ||
+            cell.kind == workbook::Kind::uncalculated)
+            continue;
         counted = position.row;
         ++count;
     }

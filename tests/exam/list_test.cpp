@@ -312,20 +312,40 @@ TEST_F(ExamineeList, AnImportTellsOfFormulasWithoutAResultAndOfTheRowsBelowTheEn
         QJsonArray{"学号", "考号"},
         QJsonArray{11, "=\"2026\"&\"0001\"", "甲"},
         QJsonArray{12, "=\"2026\"&\"0002\"", "=A3"},
-        QJsonArray{"=10+3", "K13", "丙"},
+        QJsonArray{13, "K13", "丙"},
         QJsonArray{},
         QJsonArray{none, none}, // formatting alone
-        QJsonArray{"  "},
+        QJsonArray{"  ", "=B2"},
         QJsonArray{15, "K15", "戊"},
+        QJsonArray{none, "=B2", "=C2"}, // shows nothing
         QJsonArray{none, none, none, none, none, none, none, none, none, none, none, "beyond the columns"},
     })};
     list.click("cb_7");
     EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功!");
     EXPECT_EQ(boxes.back().reason, "第5行没有学号，导入到此为止；这一行及以下还有1行数据没有导入。\n"
-                                   "有4个单元格无法识别，已按空白单元格导入；第一个在第2行“考号”列。");
-    EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "姓名"}), "11||甲; 12||; |K13|丙");
+                                   "有3个单元格无法识别，已按空白单元格导入；第一个在第2行“考号”列。");
+    EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "姓名"}), "11||甲; 12||; 13|K13|丙");
     list.click("cb_3");
     EXPECT_EQ(said(), "存盘成功！");
+}
+
+// Without a result there is no number, whatever the spreadsheet program would show: openpyxl stores none, and
+// XlsxWriter stores 0 for every formula in a workbook that asks to be calculated on opening.
+TEST_F(ExamineeList, AnImportRefusesAStudentNumberThatIsAFormulaWithoutAResult) {
+    QJsonArray rows{QJsonArray{"学号", "考号", "姓名"}, QJsonArray{2026002, "=\"K\"&A2", "甲"}};
+    for (int row = 3; row <= 9; ++row)
+        rows.append(QJsonArray{
+            QString("=IF(C%1=\"\",\"\",2026000+ROW())").arg(row), {}, row <= 5 ? QJsonValue("乙") : QJsonValue()});
+    for (const bool by_xlsxwriter : {false, true}) {
+        list.click("cb_15");
+        files = {by_xlsxwriter ? xlsxwriter_file(rows) : openpyxl_file(rows)};
+        list.click("cb_7");
+        EXPECT_EQ(said(), "是否导入期末数据？ / 学号中存在文本，不能导入!");
+        EXPECT_EQ(boxes.back().reason,
+                  "第3行的学号是还没有算出结果的公式。请先用 Excel 或 WPS 打开这个文件并保存，再导入。\n"
+                  "有1个单元格无法识别，已按空白单元格导入；它在第2行“考号”列。");
+        EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "姓名"}), "2026002||甲");
+    }
 }
 
 TEST_F(ExamineeList, TheTemplateHasTheColumnsOfTheImport) {

@@ -106,6 +106,25 @@ TEST_F(Roster, AnImportTellsOfFormulasWithoutAResultAndOfTheRowsBelowTheEndOfThe
               "112|张三|||100; 205|李四|||150; 312|O'Neil|||170; 1001||0|90|90; |王芳|0|0|0");
 }
 
+// openpyxl stores no result for a formula, and XlsxWriter stores 0 in a workbook that asks to be calculated on opening.
+TEST_F(Roster, FormulasWithoutAResultNeitherFillRowsNorPassForTheirPlaceholder) {
+    const QJsonValue none;
+    QJsonArray rows{QJsonArray{"学号*", "姓名*", "性别*"}};
+    for (int row = 2; row <= 20; ++row) {
+        QJsonArray cells = row <= 4 ? QJsonArray{1000 + row, row == 3 ? "=\"王\"&\"芳\"" : "学生", "女"} : QJsonArray{};
+        while (cells.size() < 11) cells.append(none);
+        cells.append(QString("=IF(A%1=\"\",\"\",\"一小\")").arg(row)); // 来源学校, filled down
+        rows.append(cells);
+    }
+    for (const bool by_xlsxwriter : {false, true}) {
+        import(by_xlsxwriter ? xlsxwriter_file(rows) : openpyxl_file(rows));
+        EXPECT_EQ(said(), "数据导入完成!");
+        EXPECT_EQ(boxes.back().reason, "有4个单元格无法识别，已按空白单元格导入；第一个在第2行“来源学校”列。");
+    }
+    EXPECT_EQ(roster.rows("dw_1", {"学号", "姓名", "来源学校"}),
+              "112|张三|; 205|李四|; 312|O'Neil|; 1002|学生|; 1003||; 1004|学生|; 1002|学生|; 1003||; 1004|学生|");
+}
+
 TEST_F(Roster, AnUnreadableWorkbookChangesNothing) {
     write_file(path("名单.xls"), "学号,姓名");
     import(path("名单.xls"));
