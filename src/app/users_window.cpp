@@ -47,15 +47,21 @@ void w_usermagage::add_user() {
     dw_1.set(dw_1.append(), "u_id", next_id);
 }
 
+// By the name as last stored: a row stops being admin's only once another name for it is saved, so that typing over
+// the name or clearing it cannot make way for a deletion.
+bool w_usermagage::is_admin(int row) const {
+    return dw_1.stored(row, "u_yhm") == "admin";
+}
+
 void w_usermagage::delete_user() {
-    if (dw_1.current() && dw_1.at(*dw_1.current(), "u_yhm") == "admin") return notify("提示", "管理员账户不能删除！");
+    if (dw_1.current() && is_admin(*dw_1.current())) return notify("提示", "管理员账户不能删除！");
     dw_1.remove_current();
 }
 
 void w_usermagage::save() {
     dw_1.accept_text();
     for (const int row : dw_1.rows())
-        if (dw_1.at(row, "u_yhm") == "admin" && dw_1.at(row, "flag") == 0)
+        if ((is_admin(row) || dw_1.at(row, "u_yhm") == "admin") && dw_1.at(row, "flag") == 0)
             return notify("提示", "管理员admin权限不能修改！");
     if (save_and_report(sqlca, [this] { dw_1.update(); }, {.title = "提示", .failure = "数据存盘失败！"}))
         dw_1.retrieve();

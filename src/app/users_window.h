@@ -14,6 +14,7 @@ private:
     void on_open() override { dw_1.retrieve(); }
     void trim_name(const GridView::Entry &entry);
     void hide_password(const GridView::Entry &entry);
+    bool is_admin(int row) const;
     void add_user();
     void delete_user();
     void save();

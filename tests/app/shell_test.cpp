@@ -127,6 +127,34 @@ TEST_F(Shell, AdminKeepsTheAccountAndTheRight) {
     EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "admin|1");
 }
 
+// Until another name is saved for it, the row is admin's whatever is typed over
+// the name.
+TEST_F(Shell, AdminIsKnownByTheNameAsStored) {
+    store("INSERT INTO userinfo VALUES ('b', 'b', 0, 2)");
+    users.open().type_cell("dw_1", 0, "u_yhm", "boss");
+    users.click_cell("dw_1", 0, "u_yhm");
+    users.click("cb_2");
+    users.press(Qt::Key_Delete);
+    users.click("cb_2");
+    users.type_cell("dw_1", 0, "u_yhm", "boss");
+    users.click_cell("dw_1", 0, "flag");
+    users.click("cb_3");
+    users.type_cell("dw_1", 1, "u_yhm", "admin");
+    users.click_cell("dw_1", 0, "flag");
+    users.click("cb_3");
+    EXPECT_EQ(said(), "管理员账户不能删除！ / 管理员账户不能删除！ / "
+                      "管理员admin权限不能修改！ / 管理员admin权限不能修改！");
+    EXPECT_EQ(users.rows("dw_1"), "boss|******|☑; admin|******|☐");
+    EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "admin|1; b|0");
+    users.type_cell("dw_1", 1, "u_yhm", "b");
+    users.click("cb_3");
+    users.click_cell("dw_1", 0);
+    users.click("cb_2");
+    users.click("cb_3");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "b|0");
+}
+
 TEST_F(Shell, EnterAndEscapeCloseTheVersionWindow) {
     const Driver version("w_banbeninfo");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
