@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <iostream>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString read_unechoed(const char *prompt) {
+QByteArray read_unechoed(const char *prompt) {
     termios echoing{};
     const bool is_terminal = tcgetattr(STDIN_FILENO, &echoing) == 0;
     termios silent = echoing;
@@ -28,18 +29,25 @@ QString read_unechoed(const char *prompt) {
     std::getline(std::cin, line);
     std::cerr << '\n';
     if (is_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &echoing);
-    return QString::fromStdString(line);
+    return QByteArray::fromStdString(line);
 }
 
-QString ask_for_password() {
-    const QString password = read_unechoed("请为用户 admin 设置密码：");
+QByteArray ask_for_password() {
+    const QByteArray password = read_unechoed("请为用户 admin 设置密码：");
     if (isatty(STDIN_FILENO) && read_unechoed("请再输入一次：") != password) throw Error("两次输入的密码不一样。");
     return password;
 }
 
 QString admin_password() {
     constexpr const char *variable = "VORQ_ADMIN_PASSWORD";
-    const QString password = qEnvironmentVariableIsSet(variable) ? qEnvironmentVariable(variable) : ask_for_password();
+    const QByteArray typed = qEnvironmentVariableIsSet(variable) ? qgetenv(variable) : ask_for_password();
+    // Decoded leniently, other bytes would become replacement characters, and the login could never match them.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString password = utf8(typed);
+    if (utf8.hasError())
+        throw Error(
+            "密码不是 UTF-8 编码的文字（也许来自 GBK 编码的终端或文件），登录时无法输入，所以没有建立数据文件夹。"
+            "请改用 UTF-8 再试。");
     if (trim_blanks(password).isEmpty())
         throw Error(QString("密码不能为空。请输入密码，或把它放在 %1 中。").arg(variable));
     return password;

@@ -15,13 +15,26 @@ class Setup(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "新 文件夹"
 
-    def run_setup(self, typed):
-        environment = {name: value for name, value in os.environ.items() if name != "VORQ_ADMIN_PASSWORD"}
-        return subprocess.run([PROGRAM, self.folder], input=typed, env=environment, capture_output=True).returncode
+    def run_setup(self, typed, password=None):
+        return self.setup(typed, password).returncode
+
+    def setup(self, typed, password=None):
+        environment = {name: value for name, value in os.environb.items() if name != b"VORQ_ADMIN_PASSWORD"}
+        if password is not None:
+            environment[b"VORQ_ADMIN_PASSWORD"] = password
+        return subprocess.run([PROGRAM, self.folder], input=typed, env=environment, capture_output=True)
 
     def test_there_is_no_default_password(self):
         self.assertEqual([self.run_setup(b""), self.run_setup(b"  \n")], [1, 1])
         self.assertFalse(self.folder.exists())
+
+    def test_a_password_that_is_not_utf8_is_refused(self):
+        gbk = "密码".encode("gbk")
+        for typed, password in [(gbk + b"\n", None), (b"", gbk), (b"", b"secret\xe5")]:
+            done = self.setup(typed, password)
+            self.assertEqual(done.returncode, 1)
+            self.assertIn("UTF-8", done.stderr.decode())
+            self.assertFalse(self.folder.exists())
 
     def test_a_second_run_only_adds_what_is_missing(self):
         self.assertEqual(self.run_setup(b"secret\n"), 0)
