@@ -11,12 +11,14 @@ int main(int, char **argv) {
     QApplication application(argc, argv);
     set_up_appearance(application);
     QApplication::setWindowIcon(QIcon(QDir::current().absoluteFilePath("logo.ico")));
+    std::optional<QString> notice;
     try {
-        open_data_folder(QDir::current());
+        notice = open_data_folder(QDir::current());
     } catch (const Error &error) {
         warn("不能连接数据库2", error.text());
         return EXIT_FAILURE;
     }
+    if (notice) warn("提示信息", *notice);
     Desktop windows(sqlca, window_table());
     windows.open("w_login");
     return QApplication::exec();

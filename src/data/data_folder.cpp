@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-void open_data_folder(const QDir &folder) {
+std::optional<QString> open_data_folder(const QDir &folder) {
     const QString path = folder.absoluteFilePath(database_file), shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
         throw Error("找不到数据库文件：" + shown + "\n请在数据文件夹中启动本程序，或先用 vorq-setup 建立数据文件夹。");
@@ -17,6 +17,8 @@ void open_data_folder(const QDir &folder) {
         throw Error("无法使用数据库文件：" + shown + "\n" + error.text());
     }
     vorq.longpath = folder.absoluteFilePath(template_file);
+    if (sqlca.is_read_only()) return "数据库文件是只读的，在它改为可写之前，什么都不能保存：\n" + shown;
+    return {};
 }
 
 void create_database(const QDir &folder, const QString &admin_password_hash) {

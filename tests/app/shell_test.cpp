@@ -2,6 +2,11 @@
 #include "data/password.h"
 #include "support/window_test.h"
 
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <unistd.h>
+
 namespace {
 
 class Shell : public WindowTest {
@@ -15,6 +20,13 @@ protected:
     const Driver login{"w_login"}, main{"w_main"}, users{"w_usermagage"};
 };
 
+// Root may write to a file whatever its mode, but not to an immutable one.
+bool set_read_only(const QString &file, bool read_only) {
+    if (geteuid() != 0)
+        return QFile::setPermissions(file, QFile::ReadOwner | (read_only ? QFile::Permissions() : QFile::WriteOwner));
+    return QProcess::execute("chattr", {read_only ? "+i" : "-i", file}) == 0;
+}
+
 TEST_F(Shell, AFileThatIsNotOurDatabaseIsRefusedAndLeftAlone) {
     const QDir folder(path("excelfile"));
     const QString file = folder.filePath("duv.mdb");
@@ -27,6 +39,22 @@ TEST_F(Shell, AFileThatIsNotOurDatabaseIsRefusedAndLeftAlone) {
                     testing::ThrowsMessage<Error>(HasSubstr(content.isEmpty() ? "缺少表" : "不是 SQLite 数据库")));
         EXPECT_EQ(file_content(file), content);
     }
+}
+
+TEST_F(Shell, AReadOnlyDataFileIsToldOfAtTheStartAndTakesASaveOnceItIsWritable) {
+    const QString file = path(database_file);
+    if (!set_read_only(file, true)) GTEST_SKIP() << "cannot make a file read-only here";
+    const auto writable = qScopeGuard([&] { set_read_only(file, false); });
+    EXPECT_THAT(open_data_folder(QDir::current()).value_or("").toStdString(), HasSubstr("只读"));
+    users.open().click("cb_1");
+    users.type_cell("dw_1", 1, "u_yhm", "王老师");
+    users.click("cb_3");
+    EXPECT_EQ(boxes.back().reason, "数据库文件或它所在的文件夹是只读的。");
+    set_read_only(file, false);
+    users.click("cb_3");
+    EXPECT_EQ(said(), "数据存盘失败！ / 存盘成功！");
+    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo"), "admin; 王老师");
+    EXPECT_EQ(open_data_folder(QDir::current()), std::nullopt);
 }
 
 TEST_F(Shell, ALoginReplacesAClearPasswordByItsHash) {

@@ -111,6 +111,10 @@ QString Database::path() const {
     return QString::fromStdString(connected().file.getFilename());
 }
 
+bool Database::is_read_only() const {
+    return sqlite3_db_readonly(connected().file.getHandle(), "main") == 1;
+}
+
 std::vector<Record> Database::select(const QString &sql, const Record &arguments) {
     return connected().run(sql, arguments, [](SQLite::Statement &statement) {
         std::vector<Record> records;
@@ -165,7 +169,9 @@ QString Database::row_id_name(const QString &table) {
 }
 
 void Database::begin() {
-    if (!connected().in_transaction()) connection->run("BEGIN IMMEDIATE");
+    if (connected().in_transaction()) return;
+    if (is_read_only()) connect(path());
+    connection->run("BEGIN IMMEDIATE");
 }
 
 void Database::commit() {

@@ -30,6 +30,9 @@ public:
     void connect(const QString &path);
     void disconnect();
     QString path() const;
+    // The file was read-only when it was opened, so every write fails. A transaction that begins so opens the file
+    // again first, so that a save succeeds once the file is writable.
+    bool is_read_only() const;
 
     std::vector<Record> select(const QString &sql, const Record &arguments = {});
     // The first column of the first row, or null.
