@@ -57,7 +57,30 @@ TEST_F(Shell, AReadOnlyDataFileIsToldOfAtTheStartAndTakesASaveOnceItIsWritable) 
     EXPECT_EQ(open_data_folder(QDir::current()), std::nullopt);
 }
 
+TEST_F(Shell, OpeningAFolderHashesEveryPasswordInTheClearInOneTransaction) {
+    store("INSERT INTO userinfo VALUES ('b', '口令', 0, 2), ('c', '', 0, 3), "
+          "('d', NULL, 0, 4), ('e', '口令', 0, 5)");
+    refuse("UPDATE ON userinfo", "NEW.u_id = 5");
+    EXPECT_EQ(open_data_folder(QDir::current()), std::nullopt);
+    EXPECT_EQ(stored("SELECT group_concat(u_yhm) FROM userinfo WHERE u_mm NOT "
+                     "LIKE '$argon2id$%'"),
+              "b,c,e");
+    allow_writes();
+    open_data_folder(QDir::current());
+    const std::string hashed = stored("SELECT u_yhm, u_mm FROM userinfo");
+    EXPECT_EQ(stored("SELECT u_yhm, substr(u_mm, 1, 10) FROM userinfo"),
+              "admin|$argon2id$; b|$argon2id$; c|$argon2id$; d|; e|$argon2id$");
+    open_data_folder(QDir::current());
+    EXPECT_EQ(stored("SELECT u_yhm, u_mm FROM userinfo"), hashed);
+    for (const auto &[name, password] : {std::pair{"b", "口令"}, {"c", ""}, {"e", "口令"}, {"admin", "secret"}}) {
+        log_in(name, password);
+        EXPECT_EQ(vorq.username, name);
+    }
+}
+
 TEST_F(Shell, ALoginReplacesAClearPasswordByItsHash) {
+    store("UPDATE userinfo SET u_mm = 'secret'"); // as an older copy of the
+                                                  // program might have stored it
     log_in("admin", "sec ret");
     EXPECT_EQ(said(), "该用户不存在或密码错误，请重新输入");
     EXPECT_EQ(login.text("sle_zh") + login.text("sle_mm"), "");
@@ -103,7 +126,7 @@ TEST_F(Shell, ANewUserIsStoredHashedEvenAfterAFailedSave) {
     users.click("cb_3");
     EXPECT_EQ(said(), "数据存盘失败！ / 存盘成功！");
     EXPECT_EQ(users.rows("dw_1"), "admin|******|☑; 王老师|******|☐");
-    EXPECT_EQ(stored("SELECT u_id, substr(u_mm, 1, 9) FROM userinfo"), "1|secret; 2|$argon2id");
+    EXPECT_EQ(stored("SELECT u_id, substr(u_mm, 1, 9) FROM userinfo"), "1|$argon2id; 2|$argon2id");
     log_in("王老师", "口令");
     EXPECT_TRUE(main.is_open());
 }

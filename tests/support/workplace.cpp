@@ -51,7 +51,7 @@ Workplace::Workplace() : folder(QDir::temp().filePath("编班 数据 XXXXXX")) {
     const QDir data(folder.path());
     data.mkpath(QFileInfo(template_file).path());
     QFile::copy(QDir(ASSETS).filePath(template_file), path(template_file));
-    create_database(data, "secret"); // in the clear: a hash takes a tenth of a second
+    create_database(data, secret_hash);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings")); // of the file dialogs
     QDir::setCurrent(data.path());
 

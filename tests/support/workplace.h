@@ -11,6 +11,11 @@
 
 class QApplication;
 
+// The password "secret" of admin in every test folder, hashed at the least cost: a real hash takes a tenth of a second
+// at each login, and one in the clear would be hashed when the folder is opened.
+inline const QString secret_hash =
+    "$argon2id$v=19$m=8,t=1,p=1$aPBaQHlrsJOz9W74Qr+vtA$7kp1k0JBISM8tMey+k5Xt/GrocY2HFW+HO0xXlu3HZc";
+
 // The program's application object, without a screen unless QT_QPA_PLATFORM names one.
 std::unique_ptr<QApplication> make_application();
 

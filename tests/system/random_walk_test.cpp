@@ -14,7 +14,7 @@ class RandomWalk : public WindowTest {
 protected:
     RandomWalk() {
         vorq.username = "admin";
-        vorq.paws = "secret";
+        vorq.paws = secret_hash;
         add_batch(*this, {"高一", nine_subjects.first(2)});
         students = path("学生.xls");
         QFile::rename(list_file(made_up_students(9, 2, 2)), students);
@@ -98,7 +98,7 @@ protected:
                  "SELECT 学号 FROM allnewinfo WHERE 主键 IS NULL",
                  "SELECT lower(k_mc) FROM kcinfo EXCEPT SELECT lower(name) FROM pragma_table_info('allnewinfo')",
                  "SELECT lower(mzmc) FROM mzlist EXCEPT SELECT lower(name) FROM pragma_table_info('bj_mz_new')",
-                 "SELECT u_mm FROM userinfo WHERE u_mm <> 'secret' AND u_mm NOT LIKE '$argon2id$%'",
+                 "SELECT u_mm FROM userinfo WHERE u_mm NOT LIKE '$argon2id$%'",
              })
             ASSERT_EQ(stored(strays), "") << strays;
         for (const Box &box : std::exchange(boxes, {}))
