@@ -1,5 +1,6 @@
 #include "data/data_folder.h"
 #include "data/password.h"
+#include "platform/value/text.h"
 #include "support/window_test.h"
 
 #include <QProcess>
@@ -150,17 +151,23 @@ TEST_F(Shell, AnEmptiedOrBlankPasswordIsTheEmptyOneAndANeverEnteredOneSignsInNob
     }
 }
 
+// A name that an older copy stored with a blank signs in only once it has been
+// typed again and saved.
 TEST_F(Shell, AUserNameIsStoredWithoutTheBlanksAroundItAndSignsInTypedEitherWay) {
-    store("INSERT INTO userinfo VALUES ('钱老师 ', 'b', 0, 2)");
+    store("INSERT INTO userinfo VALUES (' 钱老师', 'b', 0, 2)");
+    for (const char *typed : {" 钱老师", "钱老师"}) log_in(typed, "b");
+    EXPECT_EQ(said(), "该用户不存在或密码错误，请重新输入 / "
+                      "该用户不存在或密码错误，请重新输入");
     users.open().click("cb_1");
+    users.type_cell("dw_1", 1, "u_yhm", "钱老师");
     users.type_cell("dw_1", 2, "u_yhm", " 赵老师 ");
     users.type_cell("dw_1", 2, "u_mm", "口令");
     users.click("cb_3");
     EXPECT_EQ(said(), "存盘成功！");
-    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo ORDER BY u_id"), "admin; 钱老师 ; 赵老师");
-    for (const char *typed : {"赵老师 ", "赵老师"}) {
-        log_in(typed, "口令");
-        EXPECT_EQ(vorq.username, "赵老师");
+    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo ORDER BY u_id"), "admin; 钱老师; 赵老师");
+    for (const auto &[typed, password] : {std::pair{"赵老师 ", "口令"}, {"赵老师", "口令"}, {" 钱老师", "b"}}) {
+        log_in(typed, password);
+        EXPECT_EQ(vorq.username, trim_blanks(typed));
     }
 }
 
