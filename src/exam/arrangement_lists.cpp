@@ -16,7 +16,7 @@ void ArrangementLists::show_room(qint64 room) {
 }
 
 void ArrangementLists::read_all_rooms(const QString &batch) {
-    shown_batch = batch;
+    shown_batch = vorq.ksdx = batch; // as the query would leave it
     dw_1.retrieve({batch});
 }
 
@@ -27,6 +27,19 @@ void ArrangementLists::sort(const Order &order) {
 
 void read_again(Grid &list) {
     if (!list.empty()) list.retrieve_again();
+}
+
+std::set<Value> row_ids(const Grid &list, const std::vector<int> &rows) {
+    std::set<Value> ids;
+    for (const int row : rows) ids.insert(list.row_id(row));
+    return ids;
+}
+
+void highlight_examinees(Grid &list, const std::set<Value> &row_ids) {
+    std::vector<int> rows;
+    for (const int row : list.rows())
+        if (row_ids.contains(list.row_id(row))) rows.push_back(row);
+    list.highlight(rows);
 }
 
 } // namespace exam

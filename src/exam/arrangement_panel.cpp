@@ -6,9 +6,11 @@
 
 namespace exam {
 
-ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, QString &batch,
-                                   std::function<QString()> batch_for_command, Grid &list)
-    : window(window), strip(strip), batch(batch), batch_for_command(std::move(batch_for_command)), list(list) {
+ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch,
+                                   std::function<QString()> batch_for_command,
+                                   std::function<void(const QString &)> show_batch, Grid &list)
+    : window(window), strip(strip), batch(batch), batch_for_command(std::move(batch_for_command)),
+      show_batch(std::move(show_batch)), list(list) {
     controls.hide();
     st_1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sle_1.on_enter = [this] { sle_2.clear(); };
@@ -51,8 +53,7 @@ void ArrangementPanel::run() {
     const auto write = [this] { dw_2.update(); };
     const bool saves = ask_with_warning("提示", "考试安排已经完成,是否存盘？", left_out_note(left_out));
     if (saves && !save_and_report(sqlca, write, {.success = "考场安排成功！", .failure = "考场安排失败！"})) return;
-    batch = arranged; // a list that showed no batch shows this one now
-    load(batch);
+    show_batch(arranged); // a list that showed no batch shows this one now
 }
 
 // Returns how many were not dealt.

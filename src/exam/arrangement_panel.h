@@ -12,9 +12,10 @@ namespace exam {
 // Deals the stored examinees of the list's batch into rooms and seats, and saves the result if the user agrees.
 class ArrangementPanel {
 public:
-    // A list that shows no batch yet arranges the one that `batch_for_command` gives, and shows it afterwards.
-    ArrangementPanel(Panel &window, QGroupBox &strip, QString &batch, std::function<QString()> batch_for_command,
-                     Grid &list);
+    // A list that shows no batch yet arranges the one that `batch_for_command` gives. The list is read again by
+    // `show_batch`, so that it leaves what the window's query leaves.
+    ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch, std::function<QString()> batch_for_command,
+                     std::function<void(const QString &)> show_batch, Grid &list);
 
     void show() const;
     // Reads the batch into the examinee list and the work copy.
@@ -28,8 +29,9 @@ private:
 
     Panel &window;
     QGroupBox &strip;
-    QString &batch; // the list's
+    const QString &batch; // the list's
     const std::function<QString()> batch_for_command;
+    const std::function<void(const QString &)> show_batch;
     Grid &list;
 
     Label &st_1 = window.label("st_1", {}, {95, 1980, 1015, 72}); // the head count, and the prompt for sle_1

@@ -4,8 +4,6 @@
 #include "exam/clash_check.h"
 #include "platform/ui/saving.h"
 
-#include <map>
-
 namespace exam {
 namespace {
 
@@ -13,16 +11,10 @@ void raise_to_largest(qint64 &bound, const Record &numbers) {
     for (const Value &number : numbers) bound = std::max(bound, number.whole().value_or(bound));
 }
 
-// A row stored under a name that no batch has would be shown by no list.
-std::optional<int> row_without_batch(const Grid &list) {
-    std::map<QString, bool> registered;
-    for (const int row : list.rows()) {
-        if (!list.is_pending(row)) continue;
-        const auto [batch, is_unasked] = registered.try_emplace(list.text(row, "考试对象名"));
-        if (is_unasked) batch->second = is_registered(batch->first);
-        if (!batch->second) return row;
-    }
-    return {};
+// The first row that sending the list would store under no batch, or else the first clash.
+std::optional<ListedObjection> sending_objection(const Grid &list, const QString &batch) {
+    if (auto row = row_without_batch(list)) return row;
+    return clash_on_sending(list, batch);
 }
 
 } // namespace
@@ -36,8 +28,9 @@ w_exam::w_exam() : Window("考场安排界面", {4379, 2296}, Border::resizable)
     };
 }
 
-void w_exam::load_batch() {
-    shown_batch = vorq.ksdx = dw_3.batch();
+// Every reading of a batch into the list leaves what the query leaves, the bounds of the seat edits included.
+void w_exam::show_batch(const QString &batch) {
+    shown_batch = vorq.ksdx = batch;
     arrangement.load(shown_batch);
     dw_1.set_sort("考场号 A ,座号 A,班级 A"); // from the next reading on
     raise_to_largest(vorq.maxkch, dw_1.values("考场号"));
@@ -55,7 +48,7 @@ std::optional<QString> w_exam::edit_objection(const GridView::Entry &entry) cons
 void w_exam::open_register() {
     dw_1.accept_text();
     const bool saves = dw_1.has_changes() && ask_with_warning("注意", "数据已经被修改,是否存盘后再新建");
-    if (saves && (!may_send() || !commit_or_report(sqlca, [this] { dw_1.update(); }))) return;
+    if (saves && !send(false)) return;
     if (!saves) dw_1.clear();
     desktop().open("w_newksdx");
     cb_14.fire();
@@ -84,23 +77,25 @@ void w_exam::import_rows() {
 }
 
 // Tells of the first row that sending the list would store under no batch, or of the first clash, and shows its rows.
-bool w_exam::may_send() {
-    if (const auto row = row_without_batch(dw_1)) {
-        const QString batch = dw_1.text(*row, "考试对象名");
-        notify("提示", batch.isEmpty() ? "考试对象名为空，不能保存！" : "考试对象“" + batch + "”不存在，不能保存！");
-        dw_1.highlight({*row});
-        return false;
+// Another copy may store rows while this one waits for the lock, so the transaction asks again.
+bool w_exam::send(bool tells_success) {
+    std::optional<ListedObjection> objection = sending_objection(dw_1, shown_batch);
+    if (objection) {
+        notify("提示", objection->notice);
+    } else {
+        const auto write = [&] {
+            if ((objection = sending_objection(dw_1, shown_batch))) throw Error(objection->notice);
+            dw_1.update();
+        };
+        if (tells_success ? save_and_report(sqlca, write) : commit_or_report(sqlca, write)) return true;
     }
-    const auto clash = clash_on_sending(dw_1, shown_batch);
-    if (!clash) return true;
-    notify("提示", clash->notice);
-    dw_1.highlight(clash->rows);
+    if (objection) dw_1.highlight(objection->rows);
     return false;
 }
 
 void w_exam::save() {
     dw_1.accept_text();
-    if (may_send()) save_and_report(sqlca, [this] { dw_1.update(); });
+    send(true);
 }
 
 } // namespace exam

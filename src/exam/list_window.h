@@ -15,13 +15,14 @@ public:
 
 private:
     void on_open() override { dw_3.start_with({}); }
-    void load_batch();
+    void load_batch() { show_batch(dw_3.batch()); }
+    void show_batch(const QString &batch);
     QString batch_for_command() const;
     std::optional<QString> edit_objection(const GridView::Entry &entry) const;
     void open_register();
     void insert_row();
     void import_rows();
-    bool may_send();
+    bool send(bool tells_success);
     void save();
 
     QString shown_batch; // the batch that the list holds, which ksdx need not be: other windows set it too
@@ -47,7 +48,12 @@ private:
     Worker &cb_14 = worker("cb_14", "false", [this] { working_buttons.disable(); });
 
     QGroupBox &gb_2 = frame("gb_2", {41, 1896, 4174, 200}); // the strip that both panels share
-    ArrangementPanel arrangement{*this, gb_2, shown_batch, [this] { return batch_for_command(); }, dw_1};
+    ArrangementPanel arrangement{*this,
+                                 gb_2,
+                                 shown_batch,
+                                 [this] { return batch_for_command(); },
+                                 [this](const QString &batch) { show_batch(batch); },
+                                 dw_1};
     NumberingPanel numbering{*this, gb_2, dw_1};
 };
 

@@ -5,8 +5,6 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/saving.h"
 
-#include <set>
-
 namespace exam {
 namespace {
 
@@ -16,13 +14,6 @@ QString place_text(const StoredExaminee &examinee) {
 
 void ask_for_first() {
     notify("提示", "请选择调换考场的学生！");
-}
-
-void highlight_examinees(Grid &list, const std::set<Value> &row_ids) {
-    std::vector<int> rows;
-    for (const int row : list.rows())
-        if (row_ids.contains(list.row_id(row))) rows.push_back(row);
-    list.highlight(rows);
 }
 
 // Carries what was typed into the list over to the rows of the batch that hold the same examinees.
@@ -147,23 +138,34 @@ std::unique_ptr<Grid> RoomExchange::batch_after(const StoredExaminee &first, con
     return batch;
 }
 
-// Tells of the first clash that the exchange would store, and shows its rows in the lists. The target room's
-// highlight is left alone: it is the second pick.
-bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
+// The first row that the exchange would store under no batch, or else the first clash that it would store, with the
+// examinees whom it concerns.
+std::optional<RoomExchange::Objection> RoomExchange::objection(const StoredExaminee &first,
+                                                               const StoredExaminee &second) const {
+    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6})
+        if (const auto row = row_without_batch(*list)) return Objection{row->notice, {list->row_id(row->rows.front())}};
     const auto batch = batch_after(first, second);
     const auto clash = clash_on_writing(*batch, lists.batch());
-    if (!clash) return true;
-    notify("提示", clash->notice);
-    std::set<Value> clashing;
-    for (const int row : clash->rows) clashing.insert(batch->row_id(row));
-    for (GridView *list : {&lists.dw_1, &lists.dw_3}) highlight_examinees(*list, clashing);
+    if (!clash) return {};
+    return Objection{clash->notice, row_ids(*batch, clash->rows)};
+}
+
+// Tells of the first objection, and shows its rows in the lists. The target room's highlight is left alone: it is the
+// second pick.
+bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExaminee &second) const {
+    const auto found = objection(first, second);
+    if (!found) return true;
+    notify("提示", found->notice);
+    for (GridView *list : {&lists.dw_1, &lists.dw_3}) highlight_examinees(*list, found->examinees);
     return false;
 }
 
-// What was typed into the lists is saved too, and first, so that it cannot undo a half of the exchange.
+// What was typed into the lists is saved too, and first, so that it cannot undo a half of the exchange. Another copy
+// may store rows while this one waits for the lock, so the transaction asks again.
 bool RoomExchange::save(const StoredExaminee &first, const StoredExaminee &second) {
     const auto write = [&] {
         if (first_examinee() != first || second_examinee() != second) throw Error("考生的考场或座号已在别处被修改。");
+        if (const auto found = objection(first, second)) throw Error(found->notice);
         for (Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) list->update();
         exchange_places(first, second);
     };

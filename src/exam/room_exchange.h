@@ -4,6 +4,7 @@
 #include "exam/stored_examinee.h"
 
 #include <memory>
+#include <set>
 
 namespace exam {
 
@@ -26,6 +27,11 @@ private:
     void show_choices_for(const StoredExaminee &first);
     void confirm();
     std::unique_ptr<Grid> batch_after(const StoredExaminee &first, const StoredExaminee &second) const;
+    struct Objection {
+        QString notice;
+        std::set<Value> examinees; // their row ids
+    };
+    std::optional<Objection> objection(const StoredExaminee &first, const StoredExaminee &second) const;
     bool may_exchange(const StoredExaminee &first, const StoredExaminee &second) const;
     bool save(const StoredExaminee &first, const StoredExaminee &second);
     void leave() const;

@@ -28,19 +28,25 @@ void SeatSwapPanel::confirm() {
     if (ask("提示", question, Default::ok)) save(swap, examinees);
 }
 
-// A seat that two examinees share already is not to be shared by another one.
+// A seat that two examinees share already is not to be shared by another one. Another copy may store seats while
+// this one waits for the lock, so the transaction asks again.
 void SeatSwapPanel::save(const SeatSwap &swap, const Examinees &examinees) {
     if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhfrom)) lists.dw_1.set(*row, "座号", swap.dhzhto);
     if (const auto row = occupant(examinees, swap.dhkc, swap.dhzhto)) lists.dw_1.set(*row, "座号", swap.dhzhfrom);
-    const auto clash = clash_on_writing(lists.dw_1, lists.batch());
+    auto clash = clash_on_writing(lists.dw_1, lists.batch());
     if (clash) {
         notify("提示", clash->notice);
     } else {
-        save_and_report(sqlca, [this] { lists.dw_1.update(); }, {"提示", "调换成功！", "调换失败！"});
+        const auto write = [&] {
+            if ((clash = clash_on_writing(lists.dw_1, lists.batch()))) throw Error(clash->notice);
+            lists.dw_1.update();
+        };
+        save_and_report(sqlca, write, {"提示", "调换成功！", "调换失败！"});
     }
+    const std::set<Value> clashing = clash ? row_ids(lists.dw_1, clash->rows) : std::set<Value>();
     read_again(lists.dw_1);
     read_again(lists.dw_3);
-    if (clash) lists.dw_1.highlight(clash->rows); // the same rows, as nothing has been stored
+    if (clash) highlight_examinees(lists.dw_1, clashing); // another copy may have moved them in the list
 }
 
 } // namespace exam

@@ -135,6 +135,55 @@ TEST_F(ExamineeList, ASaveIsCheckedAgainstWhatOthersHaveStoredSinceTheListWasRea
               "甲|8|2; 乙|2|1; 丙|9|1; 丁|4|2");
 }
 
+// A second copy stores its rows while this one waits for the lock: the check that passed before is made again.
+TEST_F(ExamineeList, ASaveIsCheckedAgainWhileItHoldsTheLock) {
+    struct Case {
+        const char *button;
+        std::vector<std::tuple<int, QString, QString>> edits; // row, column, text
+        QString other_copy, undone;
+        std::string reason;
+        std::vector<int> highlighted;
+    };
+    const Case cases[] = {
+        {"cb_3",
+         {{0, "考号", "K5"}},
+         "UPDATE exam SET 考号 = 'K5' WHERE 考试对象名 = '期末' AND 姓名 = '乙'",
+         "UPDATE exam SET 考号 = 'K3' WHERE 考试对象名 = '期末' AND 姓名 = '乙'",
+         "考号K5重复，你可以手动修改或者重新生成！",
+         {0, 1}},
+        {"cb_3",
+         {{0, "学号", "9"}},
+         "UPDATE exam SET 学号 = 9 WHERE 考试对象名 = '期末' AND 姓名 = '丙'",
+         "UPDATE exam SET 学号 = 3 WHERE 考试对象名 = '期末' AND 姓名 = '丙'",
+         "学号9重复，你可以手动修改在保存！",
+         {0, 2}},
+        {"cb_8", // 甲 and 乙 change seats, and 丙 comes to 乙's new one
+         {{0, "座号", "2"}, {1, "座号", "1"}},
+         "UPDATE exam SET 考场号 = 1 WHERE 考试对象名 = '期末' AND 姓名 = '丙'",
+         "UPDATE exam SET 考场号 = 2 WHERE 考试对象名 = '期末' AND 姓名 = '丙'",
+         "第1考场的1座号相同不能保存，请修改在保存！",
+         {1, 2}},
+        {"cb_3",
+         {{0, "姓名", "戊"}},
+         "DELETE FROM exam_dxm WHERE exam_dxm = '期末'",
+         "INSERT INTO exam_dxm VALUES ('期末', '2')",
+         "考试对象“期末”不存在，不能保存！",
+         {0}},
+    };
+    for (const auto &[button, edits, other_copy, undone, reason, highlighted] : cases) {
+        load("期末");
+        for (const auto &[row, column, text] : edits) list.type_cell("dw_1", row, column, text);
+        store_during_next_save(other_copy);
+        list.click(button);
+        EXPECT_EQ(boxes.back().text + " " + boxes.back().reason, "存盘失败！ " + reason);
+        EXPECT_FALSE(batches.is_open());
+        EXPECT_EQ(list.highlighted("dw_1"), highlighted) << reason;
+        store(undone);
+        EXPECT_EQ(stored("SELECT 考号, 学号, 姓名, 考场号, 座号 FROM exam WHERE 考试对象名 = '期末' ORDER BY rowid"),
+                  "K4|430102000001|甲|1|1; K3|2|乙|1|2; K2|3|丙|2|1; K10|4|丁|2|2");
+    }
+}
+
 TEST_F(ExamineeList, CommandsWorkOnTheBatchThatTheListShows) {
     query.open().pick("dw_2", "期中");
     query.click("cb_1");
@@ -244,6 +293,23 @@ TEST_F(ExamineeList, AListThatShowsNoBatchYetArrangesThePickersBatchAndThenShows
     EXPECT_EQ(said(), "所选对象没数据，不能安排考场！ / 考试安排已经完成,是否存盘？ / 考场安排成功！");
     EXPECT_EQ(places(), "甲|1|1; 乙|1|2; 丙|1|3; 丁|1|4");
     EXPECT_EQ(list.rows("dw_1", {"姓名", "考场号"}), "甲|1; 乙|1; 丙|1; 丁|1");
+}
+
+// What the query leaves: the current batch, and the bounds of seat edits raised by what the list shows.
+TEST_F(ExamineeList, AnArrangementLeavesTheListAsAQueryWould) {
+    list.click("cb_5");
+    list.click("cbx_2");
+    arrange("sle_1", "1"); // seats 1 to 4, where the query saw 2 at most
+    list.type_cell("dw_1", 0, "座号", "4");
+    load("期中");
+    list.close();
+    list.open().pick("dw_3", "期末");
+    list.click("cb_5");
+    arrange("sle_1", "2");
+    EXPECT_EQ(said(), "考试安排已经完成,是否存盘？ / 考场安排成功！ / 考试安排已经完成,是否存盘？ / 考场安排成功！");
+    EXPECT_EQ(as_text({{vorq.ksdx, vorq.maxkch, vorq.maxzwh}}), "期末|2|4");
+    list.click("cb_16");
+    EXPECT_EQ(query.rows("dw_1", {"考试对象名"}), "期末; 期末; 期末; 期末");
 }
 
 TEST_F(ExamineeList, AnArrangementIsStoredWhollyOrNotAtAll) {

@@ -100,6 +100,18 @@ TEST_F(ArrangementQuery, ASeatSwapGivesNoOneASeatThatIsTakenTwiceAlready) {
     EXPECT_THAT(query.highlighted("dw_1"), ElementsAre(1, 3));
 }
 
+TEST_F(ArrangementQuery, ASeatSwapIsCheckedAgainWhileItHoldsTheLock) {
+    store("UPDATE exam SET 考场号 = 1, 座号 = 3 WHERE 考试对象名 = '期末' AND 姓名 = '丙'");
+    // A second copy swaps seats 2 and 3 of the same room at the same moment.
+    store_during_next_save("UPDATE exam SET 座号 = 5 - 座号 WHERE 考试对象名 = '期末' AND 考场号 = 1 AND 座号 > 1");
+    swap_seats("1", "1", "2");
+    EXPECT_EQ(said(), "是把1考场的1号与2号调换？ / 调换失败！");
+    EXPECT_EQ(boxes.back().reason, "第1考场的2座号相同不能保存，请修改在保存！");
+    EXPECT_EQ(places(), "甲|1|1; 乙|1|3; 丙|1|2; 丁|2|2");
+    EXPECT_EQ(shown("dw_1"), "甲|1|1; 丙|1|2; 乙|1|3; 丁|2|2");
+    EXPECT_THAT(query.highlighted("dw_1"), ElementsAre(0, 1));
+}
+
 TEST_F(ArrangementQuery, SwapsAndExchangesWorkOnTheBatchOnShow) {
     query.pick("dw_2", "期中");
     vorq.ksdx = "期中"; // as the examinee list's query leaves it
@@ -114,7 +126,8 @@ TEST_F(ArrangementQuery, AfterAnExportTheSwapWorksOnTheBatchThatWasExported) {
     query.pick("dw_2", "期中");
     query.click("cb_1");
     query.pick("dw_2", "期末");
-    export_in_order("rb_1"); // which shows 期末 in the list
+    export_in_order("rb_1"); // which shows 期末 in the list, and makes it the current batch
+    EXPECT_EQ(vorq.ksdx, "期末");
     swap_seats("1", "1", "2");
     EXPECT_EQ(places(), "甲|1|2; 乙|1|1; 丙|2|1; 丁|2|2");
 }
@@ -155,6 +168,48 @@ TEST_F(ArrangementQuery, TheExchangeIsCheckedWithWhatItSavesAlongAndThenAsksForA
     exchange_with(0);
     EXPECT_EQ(places(), "甲|2|1; 乙|1|2; 丙|1|1; 丁|2|3");
     EXPECT_EQ(query.rows("dw_5") + " " + query.rows("dw_6"), "1 ");
+}
+
+TEST_F(ArrangementQuery, TheExchangeStoresNoTypedRowUnderABatchThatDoesNotExist) {
+    for (const auto &[room, name, notice] : {std::tuple("0", "期终", "考试对象“期终”不存在，不能保存！"),
+                                             std::tuple("2", "", "考试对象名为空，不能保存！")}) {
+        show_room(room);
+        const QString list = room == QString("0") ? "dw_1" : "dw_3";
+        query.type_cell(list, 1, "考试对象名", name);
+        query.click_cell(list, 0);
+        query.click("cb_4");
+        exchange_with(0);
+        EXPECT_EQ(said(), "是否对" + std::string(room == QString("0") ? "1考场座号是1" : "2考场座号是1") +
+                              "的同学调换考场？ / " + notice);
+        EXPECT_THAT(query.highlighted(list), ElementsAre(1));
+        EXPECT_EQ(places(), as_arranged);
+        query.close(); // and what was typed with it
+        query.open();
+    }
+    EXPECT_EQ(stored("SELECT count(*) FROM exam WHERE 考试对象名 = '期末'"), "4");
+}
+
+TEST_F(ArrangementQuery, TheExchangeIsCheckedAgainWhileItHoldsTheLock) {
+    store("INSERT INTO exam_dxm VALUES ('期终', '3')");
+    const std::tuple<QString, QString, QString, std::string> cases[] = {
+        {"考试对象名", "期终", "DELETE FROM exam_dxm WHERE exam_dxm = '期终'", "考试对象“期终”不存在，不能保存！"},
+        {"姓名", "戊", "UPDATE exam SET 座号 = 1 WHERE 考试对象名 = '期末' AND 姓名 = '乙'",
+         "第1考场的1座号相同不能保存，请修改在保存！"}, // the seat that 丙 is to take
+    };
+    for (const auto &[column, text, other_copy, reason] : cases) {
+        query.click("cb_1");
+        query.type_cell("dw_1", 3, column, text); // 丁's
+        query.click_cell("dw_1", 0);
+        query.click("cb_4");
+        store_during_next_save(other_copy);
+        exchange_with(0);
+        EXPECT_EQ(boxes.back().text + " " + boxes.back().reason, "调换失败！ " + reason);
+        EXPECT_EQ(stored("SELECT count(*) FROM exam WHERE 考试对象名 = '期末' AND 座号 = 1 AND 姓名 IN ('甲', '丙')"),
+                  "2");
+        query.click("cb_6");
+    }
+    EXPECT_EQ(stored("SELECT 姓名, 考场号, 座号 FROM exam WHERE 考试对象名 = '期末' ORDER BY rowid"),
+              "甲|1|1; 乙|1|1; 丙|2|1; 丁|2|2");
 }
 
 TEST_F(ArrangementQuery, ThePartnerIsNeverFromTheOwnRoom) {
