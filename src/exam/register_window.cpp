@@ -72,16 +72,21 @@ void w_newksdx::delete_batch() {
     dw_2.clear();
 }
 
+// Another copy may store examinees while this one waits for the lock, so the transaction asks again.
 void w_newksdx::save() {
     dw_1.accept_text();
-    const Destinations moves = destinations();
-    if (const auto objection = rename_objection(moves, dw_1.texts("exam_dxm"), dw_3.texts("exam_dxm")))
-        return notify("提示", *objection);
+    if (const auto found = objection(destinations())) return notify("提示", *found);
     const auto write = [&] {
+        const Destinations moves = destinations();
+        if (const auto found = objection(moves)) throw Error(*found);
         dw_1.update();
         move_examinees(moves);
     };
     if (save_and_report(sqlca, write)) reload();
+}
+
+std::optional<QString> w_newksdx::objection(const Destinations &moves) const {
+    return rename_objection(moves, dw_1.texts("exam_dxm"), dw_3.texts("exam_dxm"));
 }
 
 Destinations w_newksdx::destinations() const {

@@ -19,7 +19,9 @@ private:
     void add_batch();
     void delete_batch();
     void save();
+    // Read from the examinees as they are stored now.
     Destinations destinations() const;
+    std::optional<QString> objection(const Destinations &moves) const;
 
     GridView &dw_1 = grid("dw_1", {146, 80, 914, 1088}, d_newksdx());
     Button &cb_1 = button("cb_1", "添加考试对象", {1143, 92, 489, 92}, [this] { add_batch(); });

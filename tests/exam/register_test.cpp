@@ -86,6 +86,36 @@ TEST_F(ExamRegister, AStoredNamesakeKeepsTheExaminees) {
     }
 }
 
+// While the save waits for the lock, a second copy stores the examinee c under 丙: as the batch that it stored before,
+// or under a name that no batch has.
+TEST_F(ExamRegister, ExamineesStoredWhileTheSaveWaitsAreJoinedByNoOtherBatch) {
+    struct Case {
+        QString batch_of_the_other_copy;
+        std::function<void()> edit;
+        std::string reason, register_rows;
+    };
+    const Case cases[] = {
+        {"INSERT INTO exam_dxm VALUES ('丙', '4')",
+         [this] {
+             batches.click("cb_1");
+             batches.type_cell("dw_1", 0, "exam_dxm", "丙");
+         },
+         "考试对象“丙”已经有数据，不能再有同名的考试对象！", "丙; 乙; 甲"},
+        {{}, [this] { rename("甲", "丙"); }, "考试对象“丙”与“甲”都已经有数据，名称不能相同！", "乙; 甲"},
+    };
+    for (const auto &[batch_of_the_other_copy, edit, reason, register_rows] : cases) {
+        store("DELETE FROM exam_dxm WHERE exam_dxm = '丙'");
+        store("DELETE FROM exam WHERE 考试对象名 = '丙'");
+        if (!batch_of_the_other_copy.isEmpty()) store(batch_of_the_other_copy);
+        batches.close();
+        batches.open();
+        edit();
+        store_during_next_save("INSERT INTO exam (考试对象名, 姓名) VALUES ('丙', 'c')");
+        EXPECT_EQ(save(), register_rows + " with a|甲; b|乙; c|丙");
+        EXPECT_EQ(boxes.back().text + " " + boxes.back().reason, "存盘失败！ " + reason);
+    }
+}
+
 TEST_F(ExamRegister, NoBatchThatHasExamineesGetsANewNamesake) {
     store("INSERT INTO exam_dxm VALUES ('空', '4')");
     batches.close();
