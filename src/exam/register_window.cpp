@@ -48,6 +48,7 @@ void w_newksdx::on_close() {
 void w_newksdx::reload() {
     dw_1.retrieve();
     dw_3.retrieve();
+    deleted_unasked.clear();
 }
 
 void w_newksdx::load_examinees(int row) {
@@ -68,6 +69,7 @@ void w_newksdx::delete_batch() {
     load_examinees(*row);
     const QString question = "此对象已经有数据，是否删除对象 '" + dw_1.text(*row, "exam_dxm") + "'?";
     if (!dw_2.empty() && !ask_with_warning("提示", question)) return reload();
+    if (dw_2.empty()) deleted_unasked += dw_1.stored(*row, "exam_dxm").text();
     dw_1.remove_current();
     dw_2.clear();
 }
@@ -86,6 +88,10 @@ void w_newksdx::save() {
 }
 
 std::optional<QString> w_newksdx::objection(const Destinations &moves) const {
+    // Nobody was asked whether these examinees may go: they came after the batch was deleted in the list.
+    for (const QString &name : deleted_unasked)
+        if (const auto found = moves.find(name); found != moves.end() && !found->second)
+            return "考试对象“" + name + "”已经有数据，请重新打开本窗口再删除。";
     return rename_objection(moves, dw_1.texts("exam_dxm"), dw_3.texts("exam_dxm"));
 }
 

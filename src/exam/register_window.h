@@ -30,6 +30,7 @@ private:
     Button &cb_4 = button("cb_4", "返回", {1143, 548, 489, 92}, [this] { close(); });
     Grid &dw_2 = work_grid("dw_2", d_exam());    // the examinees of one batch
     Grid &dw_3 = work_grid("dw_3", d_newksdx()); // the batches as they are stored
+    QStringList deleted_unasked;                 // since the last reading: batches that had no examinees then
 };
 
 } // namespace exam

@@ -71,6 +71,32 @@ TEST_F(ExamRegister, ADeletedBatchTakesItsOwnExamineesAlong) {
     EXPECT_EQ(save(), "甲 with b|甲");
 }
 
+// A second copy stores examinees under the batch after it was deleted here without a question: once before the save
+// begins, and once while it waits for the lock.
+TEST_F(ExamRegister, ABatchDeletedWithoutAQuestionTakesNoExamineesAlongThatCameSince) {
+    store("INSERT INTO exam_dxm VALUES ('空', '4')");
+    const std::string notice = "考试对象“空”已经有数据，请重新打开本窗口再删除。";
+    for (const bool waits : {false, true}) {
+        store("DELETE FROM exam WHERE 考试对象名 = '空'");
+        batches.close();
+        batches.open();
+        remove("空");
+        if (waits) {
+            store_during_next_save("INSERT INTO exam (考试对象名, 姓名) VALUES ('空', 'c')");
+        } else {
+            store("INSERT INTO exam (考试对象名, 姓名) VALUES ('空', 'c')");
+        }
+        EXPECT_EQ(save(), "乙; 甲; 空 with a|甲; b|乙; c|空");
+        EXPECT_EQ(boxes.back().text + " " + boxes.back().reason, waits ? "存盘失败！ " + notice : notice + " ");
+    }
+    said();
+    batches.close();
+    batches.open();
+    remove("空");
+    EXPECT_EQ(save(), "乙; 甲 with a|甲; b|乙");
+    EXPECT_EQ(said(), "此对象已经有数据，是否删除对象 '空'? / 存盘成功！");
+}
+
 TEST_F(ExamRegister, AStoredNamesakeKeepsTheExaminees) {
     for (const bool deletes : {true, false}) {
         store("INSERT INTO exam_dxm VALUES ('甲', ?)", {deletes ? "4" : "5"});
