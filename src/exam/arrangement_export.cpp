@@ -45,13 +45,20 @@ bool ArrangementExport::is_wanted(const QString &batch) {
 }
 
 bool ArrangementExport::fill(workbook::Book &book, const QString &batch) {
-    if (const auto objection = count_rooms(batch)) {
+    // The rooms and their examinees as one state of the database, which another copy of the program may be changing.
+    const auto objection = [&] {
+        const Reading reading(sqlca);
+        auto found = count_rooms(batch);
+        if (found) return found;
+        lists.dw_1.set_sort(order_of(vorq.ksdcflag).value_or(by_room).sort);
+        lists.read_all_rooms(batch);
+        lists.dw_3.retrieve({batch, 0}); // empties it
+        return found;
+    }();
+    if (objection) {
         notify("提示", *objection);
         return false;
     }
-    lists.dw_1.set_sort(order_of(vorq.ksdcflag).value_or(by_room).sort);
-    lists.read_all_rooms(batch);
-    lists.dw_3.retrieve({batch, 0}); // empties it
     add_room_sheets(book);
     const QString ending = "总明细";
     write_sheet(book.add_sheet(workbook::fit_sheet_name(batch, ending)), batch + ending, lists.dw_1);

@@ -19,6 +19,7 @@ Definition d_mznew() {
 
 bool register_ethnic_group(Grid &list, const QString &group) {
     const bool is_listed = list.find("mzmc", group).has_value(), has_column = has_own_column(group);
+    if (is_listed && has_column) return true; // with no commit, which would end a read transaction
     bool adding_column = false;
     try {
         if (!is_listed) list.append({group});

@@ -3,7 +3,6 @@
 #include "data/vocabulary.h"
 #include "distribution/statistics_grids.h"
 #include "distribution/stored_students.h"
-#include "results/head_counts.h"
 
 namespace {
 
@@ -59,10 +58,19 @@ bool Reports::show_political_statuses() {
     return true;
 }
 
-bool Reports::show_ethnic_groups() {
-    if (!show_balance()) return false;
+HeadCounts Reports::count_ethnic_groups() const {
     HeadCounts counts = count_heads(batch_name, "民族");
     count_as(counts, "空族", no_ethnic_group); // the heading of that column can only have been meant so
+    return counts;
+}
+
+bool Reports::register_ethnic_groups() {
+    return note_ethnic_groups(largest_first(count_ethnic_groups()));
+}
+
+bool Reports::show_ethnic_groups() {
+    if (!show_balance()) return false;
+    HeadCounts counts = count_ethnic_groups();
     if (!note_ethnic_groups(largest_first(counts))) return false;
     QStringList groups;
     for (const mzstru &group : vorq.mz)

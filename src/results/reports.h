@@ -5,6 +5,7 @@
 #include "data/variables.h"
 #include "platform/ui/panel.h"
 #include "results/ethnic_groups.h"
+#include "results/head_counts.h"
 
 // The lists and statistics of the results window. Each replaces what the window's grid shows, is about the batch that
 // the window shows, whatever other windows have made current since, and returns false after a message if it fails.
@@ -25,12 +26,15 @@ public:
     bool show_balance();
     bool show_political_statuses();
     bool show_ethnic_groups();
+    // Registers the batch's ethnic groups that are new, as the statistics do; the only one of these that writes.
+    bool register_ethnic_groups();
     void fill_aggregates();
 
     const Grid &grid() const { return shown; }
 
 private:
     bool list_students(const StudentFilter &filter, const QString &sort);
+    HeadCounts count_ethnic_groups() const;
     bool note_ethnic_groups(const std::vector<mzstru> &groups);
     bool build_ethnicity_grid(const QStringList &groups);
 

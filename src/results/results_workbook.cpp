@@ -59,6 +59,10 @@ private:
 };
 
 bool fill(workbook::Book &book, Reports &reports) {
+    // Registering a new ethnic group writes, and nothing can be written while all that the workbook shows is read as
+    // one state of the database, which another copy of the program may be changing meanwhile.
+    if (!reports.register_ethnic_groups()) return false;
+    const Reading reading(sqlca);
     const Grid &shown = reports.grid();
     if (!reports.show_ethnic_groups()) return false;
     const ClassSheets class_sheets(book, shown.values("班级"));

@@ -104,6 +104,8 @@ void ClassExchange::confirm() {
 }
 
 bool ClassExchange::exchange(int mover, int partner) {
+    // Edits were checked when the exchange began, and are checked again as they are stored.
+    const RowCheck check = roster.has_changes() ? RowCheck::again : RowCheck::none;
     const auto change = [&] {
         move_student(roster, mover, vorq.txbbj);
         // A query may have left the partner out of the roster.
@@ -112,7 +114,7 @@ bool ClassExchange::exchange(int mover, int partner) {
             move_student(roster, *listed, vorq.txabj);
         else
             move_student(dw_6, partner, vorq.txabj);
-        send_roster(roster, batch);
+        send_roster(roster, batch, check);
     };
     return change_and_report(sqlca, {&roster, &dw_6}, change, {.success = "调班成功！", .failure = "调班失败！"});
 }

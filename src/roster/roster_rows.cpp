@@ -34,12 +34,27 @@ std::vector<RosterRow> rows_to_check(const Grid &roster) {
     return rows;
 }
 
-std::vector<UnlistedStudent> unlisted_students(const Grid &roster, const Batch &batch) {
+std::optional<RowFault> first_fault_after_save(const Grid &roster, const Batch &batch) {
+    std::vector<RosterRow> listed;
+    std::vector<int> positions;
     std::vector<UnlistedStudent> unlisted;
-    const int key = roster.position("主键"), number = roster.position("学号");
-    for (const ProspectiveRow &student : roster.after_update("对象名 = ?", {batch.name}))
-        if (!student.row) unlisted.push_back({student.values.at(key), student.values.at(number)});
-    return unlisted;
+    const int key = roster.position("主键"), number = roster.position("学号"), name = roster.position("姓名"),
+              batch_name = roster.position("对象名"), gender = roster.position("性别"),
+              ethnic_group = roster.position("民族");
+    for (const ProspectiveRow &student : roster.after_update("对象名 = ?", {batch.name})) {
+        const Record &values = student.values;
+        if (student.row) {
+            listed.push_back(
+                {values[key], values[number], values[name], values[batch_name], values[gender], values[ethnic_group]});
+            positions.push_back(*student.row);
+        } else {
+            unlisted.push_back({values[key], values[number]});
+        }
+    }
+    auto fault = first_fault_before_save(listed, unlisted);
+    if (fault)
+        for (int &row : fault->rows) row = positions[row];
+    return fault;
 }
 
 int append_typed_student(Grid &roster, const Batch &batch) {
@@ -58,8 +73,10 @@ void append_students(Grid &roster, std::vector<Record> students) {
     }
 }
 
-void send_roster(Grid &roster, const Batch &batch) {
+void send_roster(Grid &roster, const Batch &batch, RowCheck check) {
     require_registered(batch);
     renew_taken_keys(roster);
+    if (check == RowCheck::again)
+        if (const auto fault = first_fault_after_save(roster, batch)) throw Error(fault->text);
     roster.update();
 }

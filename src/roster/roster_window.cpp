@@ -46,12 +46,30 @@ bool w_drdc::load(const StudentFilter &filter, const QString &sort) {
     return build_student_list(dw_1, batch, std::move(roster), filter);
 }
 
+namespace {
+
+// The roster's columns are the batch's subjects as they were when it opened: a grid or template made from them now
+// would put scores under the wrong subjects.
+bool is_unchanged(const Batch &batch) {
+    try {
+        require_registered(batch);
+        return true;
+    } catch (const Error &change) {
+        notify("提示", change.text());
+        return false;
+    }
+}
+
+} // namespace
+
 void w_drdc::run_query() {
+    if (!is_unchanged(batch)) return;
     exchange.leave(); // its student is a row of the roster that is being replaced
     if (load(student_query(), "总分 D")) dw_1.freeze_first_column();
 }
 
 void w_drdc::export_template() const {
+    if (!is_unchanged(batch)) return;
     excel::export_headings(batch.name + "(excel文件模板)", roster_headings(batch), "文件头模板导出完成!");
 }
 

@@ -13,7 +13,7 @@ void tell(const RowFault &fault) {
 
 bool ready_to_store(GridView &roster, const Batch &batch) {
     roster.set_all("对象名", batch.name);
-    if (const auto fault = first_fault_before_save(rows_to_check(roster), unlisted_students(roster, batch))) {
+    if (const auto fault = first_fault_after_save(roster, batch)) {
         tell(*fault);
         if (fault->kind == RowFault::ethnic_group) roster.set_current(fault->rows.front());
         roster.highlight(fault->rows);

@@ -169,9 +169,25 @@ QString Database::row_id_name(const QString &table) {
 }
 
 void Database::begin() {
+    if (reading) throw DatabaseError("读取数据期间不能写入。");
     if (connected().in_transaction()) return;
     if (is_read_only()) connect(path());
     connection->run("BEGIN IMMEDIATE");
+}
+
+bool Database::begin_reading() {
+    if (connected().in_transaction()) return false;
+    connection->run("BEGIN");
+    // The snapshot is taken by the first read, not by BEGIN.
+    try {
+        connection->run("SELECT count(*) FROM sqlite_schema", {},
+                        [](SQLite::Statement &statement) { return statement.executeStep(); });
+    } catch (const DatabaseError &) {
+        rollback();
+        throw;
+    }
+    reading = true;
+    return true;
 }
 
 void Database::commit() {
@@ -186,5 +202,6 @@ void Database::rollback() {
 }
 
 void Database::end_transaction(bool committed) {
+    reading = false;
     for (TransactionMember *member : std::exchange(members, {})) member->transaction_ended(committed);
 }

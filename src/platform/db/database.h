@@ -53,6 +53,10 @@ public:
 
     // Takes the write lock ahead of the first write, so that what is read from now on stays true.
     void begin();
+    // Begins a transaction that takes no write lock, unless one is open: all that is read until commit or rollback is
+    // of one state of the file, and nothing can be written. It holds off other copies' commits, so it ends before a
+    // box waits. True if it began one.
+    bool begin_reading();
     void commit();
     void rollback();
     void join(TransactionMember &member) { members.insert(&member); }
@@ -65,4 +69,20 @@ private:
 
     std::unique_ptr<Connection> connection;
     std::set<TransactionMember *> members;
+    bool reading = false;
+};
+
+// A read transaction for as long as it lives, if none was open.
+class Reading {
+public:
+    explicit Reading(Database &database) : database(database), began(database.begin_reading()) {}
+    ~Reading() {
+        if (began) database.rollback();
+    }
+    Reading(const Reading &) = delete;
+    Reading &operator=(const Reading &) = delete;
+
+private:
+    Database &database;
+    bool began;
 };
