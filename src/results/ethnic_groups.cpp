@@ -18,14 +18,16 @@ Definition d_mznew() {
 }
 
 bool register_ethnic_group(Grid &list, const QString &group) {
-    const bool is_listed = list.find("mzmc", group).has_value(), has_column = has_own_column(group);
-    if (is_listed && has_column) return true; // with no commit, which would end a read transaction
+    // Nothing to write, so no transaction, which would end an export's reading.
+    if (list.find("mzmc", group) && has_own_column(group)) return true;
     bool adding_column = false;
     try {
-        if (!is_listed) list.append({group});
+        sqlca.begin();
+        list.retrieve(); // another copy of the program may have registered the group since
+        if (!list.find("mzmc", group)) list.append({group});
         list.update();
         adding_column = true;
-        if (!has_column) sqlca.add_column("bj_mz_new", group, {ColumnType::number});
+        if (!has_own_column(group)) sqlca.add_column("bj_mz_new", group, {ColumnType::number});
         adding_column = false;
         sqlca.commit();
         return true;

@@ -306,6 +306,31 @@ TEST_F(ArrangementQuery, TheWorkbookHasATotalSheetAndOneForEachRoom) {
               "'2026/2027期末总明细'; " + headings + "; 'K10'|4|'丁'|'女'||2; 'K2'|3|'丙'|'男'|3|1|||||70" + room_1);
 }
 
+// A second copy moves an examinee to a new room while the export reads, after the rooms were counted.
+TEST_F(ArrangementQuery, TheWorkbookShowsOneStateOfTheRoomsWhileAnotherCopyChangesThem) {
+    auto &table = query.control<QTableView>("dw_1");
+    bool asked = false, changed = false;
+    while_shown = [&] { asked = true; };
+    ::QObject::connect(table.model(), &QAbstractItemModel::rowsRemoved, &table, [&] {
+        if (!asked || changed) return;
+        changed = true;
+        other.execute("UPDATE exam SET 考场号 = 3 WHERE 考试对象名 = '期末' AND 姓名 = '丁'");
+        try {
+            other.commit();
+        } catch (const DatabaseError &) {
+            // it waits until the export has read all
+        }
+    });
+    export_in_order("rb_1");
+    other.commit();
+    EXPECT_TRUE(changed);
+    EXPECT_THAT(said(), testing::EndsWith("文件导出完成!"));
+    const ForeignReading book(path("安排.xls"));
+    EXPECT_THAT(book.tabs(), testing::StartsWith("*期末总明细|第1考场|第2考场|Sheet1"));
+    EXPECT_THAT(book.rows("第2考场"), HasSubstr("'丁'"));
+    EXPECT_EQ(places(), "甲|1|1; 乙|1|2; 丙|2|1; 丁|3|2");
+}
+
 TEST_F(ArrangementQuery, AnExportThatStopsLeavesNoFile) {
     const std::pair<QString, std::string> cases[] = {
         {"UPDATE exam SET 考场号 = 9000000000", "考场号9000000000过大，不能导出!"},

@@ -105,6 +105,16 @@ TEST_F(Results, AGroupsRowAndColumnAreStoredTogether) {
     EXPECT_EQ(results.rows("dw_1", {"汉族", "第55\"族", "空族"}), "1|0|0; 2|1|1; 0|0|1");
 }
 
+TEST_F(Results, AGroupThatAnotherCopyRegisteredMeanwhileIsNotRegisteredAgain) {
+    results.open();
+    other.execute("INSERT INTO mzlist VALUES ('汉族')");
+    store_during_next_save("ALTER TABLE bj_mz_new ADD COLUMN 汉族 NUMERIC");
+    results.click("cb_3");
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(stored("SELECT mzmc FROM mzlist"), "汉族; 回族; 空");
+    EXPECT_EQ(results.rows("dw_1"), "|1|0|0; 1|2|1|0; 3|0|0|1");
+}
+
 TEST_F(Results, TheWorkbookHoldsClassesStatisticsAndAllStudents) {
     results.open();
     export_to("结果.xls");
@@ -127,6 +137,32 @@ TEST_F(Results, TheWorkbookHoldsClassesStatisticsAndAllStudents) {
 
     export_to("结果.xls", "rb_2");
     EXPECT_THAT(ForeignReading(path("结果.xls")).rows("1班"), testing::MatchesRegex(".*甲.*乙.*丙.*"));
+}
+
+// A second copy redistributes the batch while the export reads it, after the statistics and before the students.
+TEST_F(Results, TheWorkbookShowsOneStateOfTheClassesWhileAnotherCopyChangesThem) {
+    results.open();
+    auto &table = results.control<QTableView>("dw_1");
+    bool changed = false;
+    ::QObject::connect(table.model(), &QAbstractItemModel::modelReset, &table, [&] {
+        if (changed || !results.headings("dw_1").starts_with("学号|")) return;
+        changed = true;
+        other.execute("UPDATE allnewinfo SET 班级 = 4 - 班级 WHERE 姓名 IN ('乙', '丁')");
+        try {
+            other.commit();
+        } catch (const DatabaseError &) {
+            // it waits until the export has read all
+        }
+    });
+    export_to("结果.xls");
+    other.commit();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(said(), "是否导出高一全部信息到excel？ / 文件导出完成!");
+    const ForeignReading book(path("结果.xls"));
+    EXPECT_THAT(book.rows("平衡统计"), HasSubstr("; 1|1|2|3|"));
+    EXPECT_THAT(book.rows("1班"), HasSubstr("'乙'"));
+    EXPECT_THAT(book.rows("3班"), HasSubstr("'丁'"));
+    EXPECT_EQ(stored("SELECT 班级 FROM allnewinfo WHERE 姓名 IN ('乙', '丁')"), "3; 1");
 }
 
 TEST_F(Results, AnExportStopsAtAStepThatFails) {

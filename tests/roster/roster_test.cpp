@@ -211,6 +211,28 @@ TEST_F(Roster, ARepeatedNumberIsFoundAmongTheStudentsThatAQueryLeftOut) {
     EXPECT_EQ(stored("SELECT 学号 FROM allnewinfo WHERE 对象名 = '高一'"), "113; 205; 205");
 }
 
+// The second copy's rows are committed while this copy's save waits for the lock, after its first check.
+TEST_F(Roster, ASaveChecksTheNumbersAgainstWhatAnotherCopyStoredMeanwhile) {
+    type_student("9");
+    store_during_next_save("INSERT INTO allnewinfo (主键, 学号, 姓名, 对象名, 性别, 民族) "
+                           "VALUES (50, 9, '新生', '高一', '女', '空')");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "主键是51行与50行学号相同！");
+
+    roster.type_cell("dw_1", 3, "学号", "10");
+    store_during_next_save("UPDATE allnewinfo SET 学号 = 10 WHERE 姓名 = '张三'"); // a row that the roster lists
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "主键是2行与51行学号相同！");
+    EXPECT_EQ(stored("SELECT 学号 FROM allnewinfo WHERE 对象名 = '高一'"), "10; 205; 312; 9");
+
+    roster.type_cell("dw_1", 3, "学号", "11");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(stored("SELECT 学号 FROM allnewinfo WHERE 对象名 = '高一'"), "10; 205; 312; 9; 11");
+}
+
 TEST_F(Roster, TheKeyboardMovesTheCursorAndLeavesAFaultyRowHighlighted) {
     roster.type_cell("dw_1", 1, "学号", "112");
     roster.click("cb_5");
@@ -238,6 +260,21 @@ TEST_F(Roster, RefusesToSaveOnceItsBatchsSubjectsHaveChanged) {
     EXPECT_EQ(said(), "存盘成功！ / 存盘失败！");
     EXPECT_EQ(boxes.back().reason, "对象“高一”的科目已被修改，请重新打开编班界面。");
     EXPECT_EQ(stored("SELECT count(语文) FROM allnewinfo"), "0");
+}
+
+TEST_F(Roster, NeitherQueriesNorExportsATemplateOnceItsBatchsSubjectsHaveChanged) {
+    const Driver batches("w_newbbdx");
+    batches.open().click_cell("dw_3", 0); // unticks 数学 of 高一
+    batches.click("cb_4");
+    said();
+    const std::string before = roster.headings("dw_1") + "; " + roster.rows("dw_1");
+    query("", "", "");
+    files = {path("模板")};
+    roster.click("cb_1");
+    const std::string refusal = "对象“高一”的科目已被修改，请重新打开编班界面。";
+    EXPECT_EQ(said(), refusal + " / " + refusal);
+    EXPECT_EQ(roster.headings("dw_1") + "; " + roster.rows("dw_1"), before);
+    EXPECT_EQ(stray_files(), "");
 }
 
 TEST_F(Roster, ASubjectWithoutAColumnIsReportedAtOpening) {
@@ -306,6 +343,16 @@ TEST_F(Roster, AnExchangeChecksAndTotalsTheEditsThatItStores) {
     begin_exchange(0, 1);
     roster.click("cb_14");
     EXPECT_EQ(students(), "112|2|0|; 205|1|0|; 312|2|80|80");
+}
+
+TEST_F(Roster, AnExchangeChecksItsEditsAgainstWhatAnotherCopyStoredMeanwhile) {
+    roster.type_cell("dw_1", 2, "学号", "99");
+    begin_exchange(0, 1);
+    store_during_next_save("INSERT INTO allnewinfo (主键, 学号, 对象名) VALUES (50, 99, '高一')");
+    roster.click("cb_14");
+    EXPECT_EQ(said(), "是否确定对1班张三与2班李四互换？ / 调班失败！");
+    EXPECT_EQ(boxes.back().reason, "主键是4行与50行学号相同！");
+    EXPECT_EQ(classes(), "1; 1; 2; 2; ");
 }
 
 TEST_F(Roster, TheExchangeRefusesAStudentWhoHasBeenMovedElsewhere) {
