@@ -48,8 +48,8 @@ bool w_drdc::load(const StudentFilter &filter, const QString &sort) {
 
 namespace {
 
-// The roster's columns are the batch's subjects as they were when it opened: a grid or template made from them now
-// would put scores under the wrong subjects.
+// The roster's columns are those of its batch as it was when the roster opened: once another window has renamed the
+// batch or changed its subjects, a grid or template made from them would put scores under the wrong subjects.
 bool is_unchanged(const Batch &batch) {
     try {
         require_registered(batch);
