@@ -318,7 +318,7 @@ TEST_F(ArrangementQuery, TheWorkbookShowsOneStateOfTheRoomsWhileAnotherCopyChang
         try {
             other.commit();
         } catch (const DatabaseError &) {
-            // it waits until the export has read all
+            // refused while the export reads: it commits below
         }
     });
     export_in_order("rb_1");

@@ -151,7 +151,7 @@ TEST_F(Results, TheWorkbookShowsOneStateOfTheClassesWhileAnotherCopyChangesThem)
         try {
             other.commit();
         } catch (const DatabaseError &) {
-            // it waits until the export has read all
+            // refused while the export reads: it commits below
         }
     });
     export_to("结果.xls");
