@@ -70,6 +70,7 @@ void w_kmdefine::save() {
         return dw_1.highlight({row});
     }
     const auto write = [this] {
+        refuse_stored_repeats();
         for (const int row : dw_1.rows()) give_score_column(row);
         dw_1.update();
     };
@@ -85,14 +86,38 @@ bool w_kmdefine::has_no_repeats() const {
     return !number_repeats && !name_repeats;
 }
 
+// Inside the save, against the catalogue as it would then be stored: another copy may have added subjects since it was
+// read. Names that differ only in case would share one score column. Only new numbers and names are compared, with
+// every other row: a clash between others is an old one.
+void w_kmdefine::refuse_stored_repeats() {
+    const int number = dw_1.position("k_id"), name = dw_1.position("k_mc");
+    const std::vector<ProspectiveRow> catalogue = dw_1.after_update({}, {});
+    for (const ProspectiveRow &mine : catalogue) {
+        if (!mine.is_written) continue;
+        const int row = *mine.row;
+        const auto is_new = [&](int column) { return dw_1.stored(row, column) != dw_1.at(row, column); };
+        const QString subject = mine.values[name].text();
+        for (const ProspectiveRow &other : catalogue) {
+            if (&other == &mine) continue;
+            const QString other_subject = other.values[name].text();
+            QString clash;
+            if (is_new(number) && !mine.values[number].is_null() && other.values[number] == mine.values[number])
+                clash = "编号不能重复，请校正！";
+            else if (is_new(name) && other_subject == subject)
+                clash = "添加科目重复，请校正！";
+            else if (is_new(name) && subject.compare(other_subject, Qt::CaseInsensitive) == 0)
+                clash = "“" + subject + "”与“" + other_subject + "”只有大小写不同。";
+            if (clash.isEmpty()) continue;
+            dw_1.select(row);
+            throw Error(clash);
+        }
+    }
+}
+
 // A subject that was deleted and comes back finds its old column, with the scores in it.
 void w_kmdefine::give_score_column(int row) try {
     const QString subject = dw_1.text(row, "k_mc");
     if (is_built_in_column("allnewinfo", subject)) throw Error("“" + subject + "”是学生表固有的列，不能用作科目名称。");
-    if (dw_1.stored(row, "k_mc") != subject)
-        for (const Value &other : dw_1.values("k_mc"))
-            if (other != subject && subject.compare(other.text(), Qt::CaseInsensitive) == 0)
-                throw Error("“" + subject + "”与“" + other.text() + "”只有大小写不同。");
     if (!sqlca.has_column("allnewinfo", subject)) sqlca.add_column("allnewinfo", subject, {ColumnType::number});
 } catch (const Error &) {
     dw_1.select(row);

@@ -21,6 +21,7 @@ private:
     void delete_subject();
     void save();
     bool has_no_repeats() const;
+    void refuse_stored_repeats();
     void give_score_column(int row);
 
     GridView &dw_1 = grid("dw_1", {140, 100, 960, 1436}, d_kminfo());

@@ -84,7 +84,7 @@ void w_newbbdx::add_batch() {
     if (name.isEmpty() || name == prompt || name == first_prompt) return notify("提示", "请输入新建对象名！");
     // A batch of the older window, or one that another copy has added, is not listed, but takes its name all the same.
     if (const auto taken = dw_1.find("n_dxm", name); taken || is_stored_batch_name(name)) {
-        notify("提示", "对象名重复，不能添加！");
+        notify("提示", add_refused);
         if (taken) select(*taken);
     } else {
         vorq.ls_date = creation_stamp(QDateTime::currentDateTime());
@@ -105,15 +105,16 @@ void w_newbbdx::rename_batch() {
     const QString name = sle_2.text();
     if (name.isEmpty() || name == prompt) return notify("提示", "请输入更改对象名！");
     const auto taken = dw_1.find("n_dxm", name);
-    if ((taken && taken != row) || (!taken && is_stored_batch_name(name))) {
+    if ((taken && taken != row) || (!taken && is_taken_batch_name(name, dw_1.stored(*row, "n_dxm")))) {
         // Pointed out only while the notice is up: the next name is still meant for the selected batch.
         if (taken) dw_1.highlight({*taken});
-        notify("提示", "对象名重复，不能更改，请重新输入更改对象！");
+        notify("提示", rename_refused);
         return dw_1.highlight({*row});
     }
     const auto change = [&] {
         read_contents(*row); // afresh: students may have been saved since the batch was clicked
         dw_1.set(*row, "n_dxm", name);
+        refuse_taken_names();
         dw_2.set_all("x_dxm", name);
         dw_4.set_all("对象名", name);
     };
@@ -123,7 +124,10 @@ void w_newbbdx::rename_batch() {
 void w_newbbdx::save() {
     const auto row = require_selection();
     if (!row) return;
-    const auto change = [&] { send_ticks(dw_3, dw_2, dw_1.at(*row, "n_dxm"), dw_1.at(*row, "n_date")); };
+    const auto change = [&] {
+        refuse_taken_names();
+        send_ticks(dw_3, dw_2, dw_1.at(*row, "n_dxm"), dw_1.at(*row, "n_date"));
+    };
     if (save_changes(change, "存盘成功！", "存盘失败！")) cb_13.fire();
 }
 
@@ -134,6 +138,7 @@ void w_newbbdx::delete_batch() {
     const QString question = "删除对象'" + vorq.dxm + "'时将会删除对应科目与学生信息,删除将无法恢复,是否删除？";
     if (!(dw_2.empty() && dw_4.empty()) && !ask("提示", question, Default::cancel)) return;
     const auto change = [&] {
+        refuse_taken_names();
         read_contents(*row); // again, now that nobody else can write
         dw_1.remove_current();
         dw_2.remove_all();
@@ -154,4 +159,12 @@ bool w_newbbdx::save_changes(const Handler &change, const QString &success, cons
     const bool saved = change_and_report(sqlca, {&dw_1, &dw_2, &dw_4}, change, {"提示", success, failure});
     if (saved) reload_list();
     return saved;
+}
+
+// Again inside each save, before it writes anything of its own: another copy may have taken a name since it was
+// typed. Each new row and the renamed one are stored by the save.
+void w_newbbdx::refuse_taken_names() const {
+    for (const int row : dw_1.rows())
+        if (dw_1.is_pending(row) && is_taken_batch_name(dw_1.text(row, "n_dxm"), dw_1.stored(row, "n_dxm")))
+            throw Error(dw_1.is_new(row) ? add_refused : rename_refused);
 }

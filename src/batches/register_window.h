@@ -31,6 +31,7 @@ private:
     void delete_batch();
     void start_assignment();
     bool save_changes(const Handler &change, const QString &success, const QString &failure);
+    void refuse_taken_names() const;
 
     GridView &dw_1 = grid("dw_1", {78, 60, 1010, 1400}, d_newdxm());          // the batches
     GridView &dw_3 = grid("dw_3", {1118, 60, 651, 1400}, d_kminfoobjectxz()); // the ticks
@@ -49,6 +50,8 @@ private:
     Group batch_buttons{cb_1, cb_2, cb_3, cb_5};
 
     static constexpr const char *prompt = "请输入新的对象名", *first_prompt = "请输入新建对象名";
+    static constexpr const char *add_refused = "对象名重复，不能添加！",
+                                *rename_refused = "对象名重复，不能更改，请重新输入更改对象！";
     QGroupBox &gb_2 = frame("gb_2", {78, 1684, 1691, 204});
     Field &sle_1 = field("sle_1", {112, 1756, 713, 100}, first_prompt); // the name of a new batch
     Field &sle_2 = field("sle_2", {112, 1756, 713, 100}, prompt);       // a batch's new name

@@ -81,8 +81,10 @@ void w_xkm::save() {
     // a new row that was deleted before it was ever saved is no batch at all.
     const bool is_unlisted = selected && !row && !selected->stored_name.is_null() && !is_deleted(*selected);
     const auto unlisted = is_unlisted ? selected : std::nullopt;
-    if (!names_are_sound()) return notify("提示信息", "存在重复对象或对象空不能保存，请校正！");
+    constexpr auto unsound = "存在重复对象或对象空不能保存，请校正！";
+    if (!names_are_sound()) return notify("提示信息", unsound);
     const auto write = [&] {
+        if (!names_are_sound()) throw Error(unsound); // again: another copy may have taken a name since
         send_students();
         dw_2.update();
         if (row)
@@ -103,17 +105,20 @@ void w_xkm::save() {
 }
 
 // A name is also taken by a batch that the list does not show: one that a search has left out, one of the register
-// that has no subjects, and one that a save here has taken off the list.
+// that has no subjects, and one that a save here has taken off the list. A batch is not renamed onto students of no
+// batch either.
 bool w_xkm::names_are_sound() const {
-    const auto is_taken = [this](const Value &name) {
-        return is_stored_batch_name(name.text()) ||
+    const auto is_taken = [this](int row) {
+        const Value &name = dw_2.at(row, "x_dxm");
+        return is_taken_batch_name(name.text(), identity(row).stored_name) ||
                std::ranges::find(off_the_list, name, &Identity::stored_name) != off_the_list.end();
     };
     const Record names = dw_2.values("x_dxm");
     Record listed = dw_2.deleted("x_dxm");
     for (const int row : dw_2.rows()) listed += identity(row).stored_name;
-    return std::ranges::none_of(names, [&](const Value &name) {
-        return name.is_empty() || names.count(name) > 1 || (!listed.contains(name) && is_taken(name));
+    return std::ranges::none_of(dw_2.rows(), [&](int row) {
+        const Value &name = names[row];
+        return name.is_empty() || names.count(name) > 1 || (!listed.contains(name) && is_taken(row));
     });
 }
 

@@ -60,6 +60,12 @@ bool is_stored_batch_name(const QString &name) {
     return !stored_stamp(name).is_null();
 }
 
+bool is_taken_batch_name(const QString &name, const Value &stored_name) {
+    if (stored_name.is_null()) return is_stored_batch_name(name);
+    return stored_name != name &&
+           (is_stored_batch_name(name) || sqlca.finds_row("SELECT 1 FROM allnewinfo WHERE 对象名 = ? LIMIT 1", {name}));
+}
+
 void require_registered(const Batch &batch) {
     if (batch.stamp.is_null() || stored_stamp(batch.name) != batch.stamp)
         throw Error("对象“" + batch.name + "”已被改名或删除。");

@@ -22,5 +22,9 @@ Batch current_batch();
 // Whether a stored batch has the name: one of the register, or one that the older batch window keeps in its subject
 // rows alone.
 bool is_stored_batch_name(const QString &name);
+// Whether a batch may not take the name. `stored_name` is its name as stored, null for a new batch. Taken is a name
+// that another stored batch has and, for a stored batch, one that stored students carry, whom a rename would merge with
+// its own; a new batch may take such students over.
+bool is_taken_batch_name(const QString &name, const Value &stored_name);
 // Throws Error if the batch has been renamed or deleted, or has been given other subjects, since it was current.
 void require_registered(const Batch &batch);

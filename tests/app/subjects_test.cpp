@@ -63,6 +63,33 @@ TEST_F(Subjects, RepeatedNumbersAndNamesAreRefused) {
     EXPECT_EQ(catalogue() + score_columns(), "");
 }
 
+// As if a second copy of the program stored a subject while this one saved its own, numbered 1.
+TEST_F(Subjects, ASubjectStoredMeanwhileIsComparedInsideTheSave) {
+    struct Case {
+        int other_number;
+        QString other_name, name;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {7, "物理", "物理", "添加科目重复，请校正！"},
+        {7, "Art", "art", "“art”与“Art”只有大小写不同。"},
+        {1, "化学", "物理", "编号不能重复，请校正！"},
+    };
+    for (const auto &[other_number, other_name, name, reason] : cases) {
+        add(name);
+        store_during_next_save("INSERT INTO kcinfo (k_id, k_mc) VALUES (?, ?)", {other_number, other_name});
+        subjects.click("cb_3");
+        EXPECT_EQ(said(), "存盘失败！") << reason;
+        EXPECT_EQ(boxes.back().reason, reason);
+        EXPECT_THAT(subjects.highlighted("dw_1"), ElementsAre(0));
+        EXPECT_EQ(catalogue() + " / " + score_columns(),
+                  std::to_string(other_number) + "|" + other_name.toStdString() + " / ");
+        store("DELETE FROM kcinfo");
+        subjects.close();
+        subjects.open();
+    }
+}
+
 TEST_F(Subjects, ASubjectInUseIsChangedOrDeletedOnlyAfterAQuestion) {
     store("INSERT INTO xkm_km (x_dxm, x_kmnew) VALUES ('高一', '语文')");
     add("语文");

@@ -117,6 +117,59 @@ TEST_F(Register, ANameIsTakenByBatchesThatItDoesNotList) {
     EXPECT_EQ(selection(), "高二 0 ☐; ☐; ☑");
 }
 
+TEST_F(Register, StudentsOfNoBatchAreTakenOverByANewBatchButNotByARename) {
+    store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '旧', 9)"); // as from an older data folder
+    const std::string before = names();
+    batches.click("cb_3");
+    rename("旧");
+    batches.click("cb_11");
+    EXPECT_EQ(said(), "是否确认更改'高二' / 对象名重复，不能更改，请重新输入更改对象！");
+    EXPECT_EQ(names(), before);
+
+    add("旧");
+    batches.click_cell("dw_3", 0);
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(names(), "高一; 高二; 旧 / 高一|语文; 高一|数学; 高二|英语; 旧|语文 / 旧; 高一; 高一; 高二");
+}
+
+// As if a second copy of the program took the name while this one saved.
+TEST_F(Register, ANameTakenMeanwhileIsRefusedInsideTheSave) {
+    struct Case {
+        QString other_copy;
+        bool is_rename;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('八年级', '9')", false, "对象名重复，不能添加！"},
+        {"INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('八年级', '语文', '9')", false, "对象名重复，不能添加！"},
+        {"INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('八年级', '9')", true,
+         "对象名重复，不能更改，请重新输入更改对象！"},
+        {"INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '八年级', 9)", true,
+         "对象名重复，不能更改，请重新输入更改对象！"},
+    };
+    for (const auto &[other_copy, is_rename, reason] : cases) {
+        if (is_rename) {
+            batches.click("cb_3");
+            store_during_next_save(other_copy);
+            rename("八年级");
+        } else {
+            add("八年级");
+            batches.click_cell("dw_3", 0);
+            store_during_next_save(other_copy);
+            batches.click("cb_4");
+        }
+        EXPECT_THAT(said(), testing::EndsWith("存盘失败！")) << other_copy.toStdString();
+        EXPECT_EQ(boxes.back().reason, reason) << other_copy.toStdString();
+        store("DELETE FROM new_bbdx WHERE n_dxm = '八年级'");
+        store("DELETE FROM xkm_km WHERE x_dxm = '八年级'");
+        store("DELETE FROM allnewinfo WHERE 对象名 = '八年级'");
+        EXPECT_EQ(names(), at_start) << other_copy.toStdString();
+        batches.close();
+        batches.open();
+    }
+}
+
 TEST_F(Register, ARenameIsWholeAndTakesStudentsSavedSinceTheClick) {
     add_students(*this, {"学号"}, {{2}});
     const QString name = QString("𠮷").repeated(25);

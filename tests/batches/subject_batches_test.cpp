@@ -57,6 +57,47 @@ TEST_F(SubjectBatches, StudentsAndSubjectsFollowEveryRename) {
     EXPECT_EQ(names(), "甲|数学; 丁|语文 / 1|丁; 2|甲");
 }
 
+TEST_F(SubjectBatches, StudentsOfNoBatchAreTakenOverByANewBatchButNotByARename) {
+    store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '旧', 9)"); // as from an older data folder
+    batches.type_cell("dw_2", 0, "x_dxm", "旧");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存在重复对象或对象空不能保存，请校正！");
+    EXPECT_EQ(names(), "乙|数学; 甲|语文 / 1|甲; 2|乙; 9|旧");
+
+    answers = {false};
+    batches.click("cb_2");
+    batches.type_cell("dw_2", 0, "x_dxm", "旧");
+    batches.click_cell("dw_3", 0);
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "对象已经被修改,是否存盘后再新建？ / 存盘成功！");
+    EXPECT_EQ(names(), "旧|; 乙|数学; 旧|语文; 甲|语文 / 1|甲; 2|乙; 9|旧");
+}
+
+// As if a second copy of the program took the name while this one saved.
+TEST_F(SubjectBatches, ANameTakenMeanwhileIsRefusedInsideTheSave) {
+    const std::pair<QString, bool> cases[] = {
+        {"INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('丙', '语文', '9')", false},
+        {"INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('丙', '9')", false},
+        {"INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('丙', '语文', '9')", true},
+        {"INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '丙', 9)", true},
+    };
+    for (const auto &[other_copy, is_rename] : cases) {
+        if (!is_rename) batches.click("cb_2");
+        batches.type_cell("dw_2", 0, "x_dxm", "丙");
+        batches.click_cell("dw_3", 1);
+        store_during_next_save(other_copy);
+        batches.click("cb_4");
+        EXPECT_EQ(said(), "存盘失败！") << other_copy.toStdString();
+        EXPECT_EQ(boxes.back().reason, "存在重复对象或对象空不能保存，请校正！");
+        store("DELETE FROM new_bbdx");
+        store("DELETE FROM xkm_km WHERE x_dxm = '丙'");
+        store("DELETE FROM allnewinfo WHERE 对象名 = '丙'");
+        EXPECT_EQ(names(), "乙|数学; 甲|语文 / 1|甲; 2|乙") << other_copy.toStdString();
+        batches.close();
+        batches.open();
+    }
+}
+
 TEST_F(SubjectBatches, ABatchWithoutSubjectsStaysSelectedForItsNextTicks) {
     store("UPDATE allnewinfo SET 语文 = 80, 数学 = 70, 总分 = 80 WHERE 学号 = 1");
     const auto student = [this] { return stored("SELECT 语文, 数学, 总分 FROM allnewinfo WHERE 学号 = 1"); };
