@@ -124,9 +124,12 @@ void w_newbbdx::rename_batch() {
 void w_newbbdx::save() {
     const auto row = require_selection();
     if (!row) return;
+    const Value name = dw_1.at(*row, "n_dxm"), stamp = dw_1.at(*row, "n_date");
     const auto change = [&] {
         refuse_taken_names();
-        send_ticks(dw_3, dw_2, dw_1.at(*row, "n_dxm"), dw_1.at(*row, "n_date"));
+        // Ticks sent under a name that another copy has just given up would make a batch without a register row.
+        if (!dw_1.is_new(*row)) require_stored(name.text(), stamp);
+        send_ticks(dw_3, dw_2, name, stamp);
     };
     if (save_changes(change, "存盘成功！", "存盘失败！")) cb_13.fire();
 }

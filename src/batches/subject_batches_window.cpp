@@ -87,9 +87,11 @@ void w_xkm::save() {
         if (!names_are_sound()) throw Error(unsound); // again: another copy may have taken a name since
         send_students();
         dw_2.update();
-        if (row)
+        if (row) {
+            // Stored now, unless another copy has just renamed or deleted it.
+            require_stored(dw_2.text(*row, "x_dxm"), dw_2.at(*row, "x_date"));
             send_ticks(dw_3, dw_1, dw_2.at(*row, "x_dxm"), dw_2.at(*row, "x_date"));
-        else if (unlisted)
+        } else if (unlisted)
             send_ticks(dw_3, dw_1, unlisted->stored_name, unlisted->stamp);
     };
     if (!save_and_report(sqlca, write)) return;

@@ -66,9 +66,12 @@ bool is_taken_batch_name(const QString &name, const Value &stored_name) {
            (is_stored_batch_name(name) || sqlca.finds_row("SELECT 1 FROM allnewinfo WHERE 对象名 = ? LIMIT 1", {name}));
 }
 
+void require_stored(const QString &name, const Value &stamp) {
+    if (stamp.is_null() || stored_stamp(name) != stamp) throw Error("对象“" + name + "”已被改名或删除。");
+}
+
 void require_registered(const Batch &batch) {
-    if (batch.stamp.is_null() || stored_stamp(batch.name) != batch.stamp)
-        throw Error("对象“" + batch.name + "”已被改名或删除。");
+    require_stored(batch.name, batch.stamp);
     // Its scores and totals would no longer be the ones that are stored. Their order counts for nothing here.
     QStringList stored = stored_subjects(batch.name), held = batch.subjects;
     stored.sort();

@@ -26,5 +26,7 @@ bool is_stored_batch_name(const QString &name);
 // that another stored batch has and, for a stored batch, one that stored students carry, whom a rename would merge with
 // its own; a new batch may take such students over.
 bool is_taken_batch_name(const QString &name, const Value &stored_name);
+// Throws Error if no stored batch has the name with this stamp: another copy has renamed or deleted it.
+void require_stored(const QString &name, const Value &stamp);
 // Throws Error if the batch has been renamed or deleted, or has been given other subjects, since it was current.
 void require_registered(const Batch &batch);

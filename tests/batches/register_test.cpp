@@ -194,6 +194,17 @@ TEST_F(Register, TotalsFollowTheSubjectsAndTheScoresStay) {
               "高一|80|9.5|70|150; 高一|80|9.5|70|150; 高二|80|9.5|70|89.5");
 }
 
+TEST_F(Register, TicksAreNotSavedForABatchThatAnotherCopyRenamesMeanwhile) {
+    batches.click_cell("dw_3", 0);
+    store("UPDATE xkm_km SET x_dxm = '丙' WHERE x_dxm = '高二'");
+    store("UPDATE allnewinfo SET 对象名 = '丙' WHERE 对象名 = '高二'");
+    store_during_next_save("UPDATE new_bbdx SET n_dxm = '丙' WHERE n_dxm = '高二'");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "对象“高二”已被改名或删除。");
+    EXPECT_EQ(names(), "高一; 丙 / 高一|语文; 高一|数学; 丙|英语 / 丙; 高一; 高一");
+}
+
 TEST_F(Register, ADeletionTakesOnlyItsOwnBatchEvenAfterAFailure) {
     add("等待");
     batches.click_cell("dw_1", 1);

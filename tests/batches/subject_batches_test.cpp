@@ -98,6 +98,17 @@ TEST_F(SubjectBatches, ANameTakenMeanwhileIsRefusedInsideTheSave) {
     }
 }
 
+TEST_F(SubjectBatches, TicksAreNotSavedForABatchThatAnotherCopyRenamesMeanwhile) {
+    batches.click_cell("dw_2", 0);
+    batches.click_cell("dw_3", 0);
+    store("UPDATE allnewinfo SET 对象名 = '丁' WHERE 对象名 = '乙'");
+    store_during_next_save("UPDATE xkm_km SET x_dxm = '丁' WHERE x_dxm = '乙'");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "对象“乙”已被改名或删除。");
+    EXPECT_EQ(names(), "丁|数学; 甲|语文 / 1|甲; 2|丁");
+}
+
 TEST_F(SubjectBatches, ABatchWithoutSubjectsStaysSelectedForItsNextTicks) {
     store("UPDATE allnewinfo SET 语文 = 80, 数学 = 70, 总分 = 80 WHERE 学号 = 1");
     const auto student = [this] { return stored("SELECT 语文, 数学, 总分 FROM allnewinfo WHERE 学号 = 1"); };
