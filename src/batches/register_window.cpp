@@ -139,10 +139,14 @@ void w_newbbdx::delete_batch() {
     if (!row) return;
     read_contents(*row);
     const QString question = "删除对象'" + vorq.dxm + "'时将会删除对应科目与学生信息,删除将无法恢复,是否删除？";
-    if (!(dw_2.empty() && dw_4.empty()) && !ask("提示", question, Default::cancel)) return;
+    const bool was_empty = dw_2.empty() && dw_4.empty();
+    if (!was_empty && !ask("提示", question, Default::cancel)) return;
     const auto change = [&] {
         refuse_taken_names();
         read_contents(*row); // again, now that nobody else can write
+        // What another copy has stored since is deleted only after the question.
+        if (was_empty && !(dw_2.empty() && dw_4.empty()))
+            throw Error("对象'" + vorq.dxm + "'刚刚有了科目或学生，请重新删除。");
         dw_1.remove_current();
         dw_2.remove_all();
         dw_4.remove_all();

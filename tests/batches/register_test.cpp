@@ -224,6 +224,20 @@ TEST_F(Register, ADeletionTakesOnlyItsOwnBatchEvenAfterAFailure) {
     EXPECT_EQ(said(), "删除成功！") << "an empty batch goes without a question";
 }
 
+TEST_F(Register, StudentsStoredMeanwhileAreNotDeletedWithoutTheQuestion) {
+    store("INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('空', '9')");
+    batches.close();
+    batches.open();
+    store_during_next_save("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '空', 9)");
+    batches.click("cb_2");
+    EXPECT_EQ(said(), "删除失败！");
+    EXPECT_EQ(boxes.back().reason, "对象'空'刚刚有了科目或学生，请重新删除。");
+    EXPECT_EQ(names(), "高一; 高二; 空 / 高一|语文; 高一|数学; 高二|英语 / 空; 高一; 高一; 高二");
+    batches.click("cb_2");
+    EXPECT_EQ(said(), "删除对象'空'时将会删除对应科目与学生信息,删除将无法恢复,是否删除？ / 删除成功！");
+    EXPECT_EQ(names(), at_start);
+}
+
 TEST_F(Register, MoreThanFiftySubjectsAreNotHandedOver) {
     for (int i = 0; i < 50; ++i) other.execute("INSERT INTO xkm_km (x_dxm, x_kmnew) VALUES ('高二', ?)", {i});
     other.commit();
