@@ -50,6 +50,10 @@ void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const
     store_totals({batch.text(), subjects_in(subject_rows)});
 }
 
+QString filled_since_chosen(const QString &batch) {
+    return "对象'" + batch + "'刚刚有了科目或学生，请重新删除。";
+}
+
 void hand_over(Window &from, const QString &batch, const Grid &subject_rows) {
     if (!ask("提示", "是否对" + batch + "对象执行编班？", Default::cancel)) return;
     try {

@@ -15,5 +15,8 @@ bool has_tick(const Grid &ticks);
 // Sends one subject row for each ticked subject in place of the batch's stored ones, and the totals that follow.
 void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const Value &stamp);
 
+// Why a batch that had nothing to lose when its deletion was chosen, and so was not asked about, is not deleted now.
+QString filled_since_chosen(const QString &batch);
+
 // After a question, makes the batch current and opens its roster in place of the window.
 void hand_over(Window &from, const QString &batch, const Grid &subject_rows);

@@ -145,8 +145,7 @@ void w_newbbdx::delete_batch() {
         refuse_taken_names();
         read_contents(*row); // again, now that nobody else can write
         // What another copy has stored since is deleted only after the question.
-        if (was_empty && !(dw_2.empty() && dw_4.empty()))
-            throw Error("对象'" + vorq.dxm + "'刚刚有了科目或学生，请重新删除。");
+        if (was_empty && !(dw_2.empty() && dw_4.empty())) throw Error(filled_since_chosen(vorq.dxm));
         dw_1.remove_current();
         dw_2.remove_all();
         dw_4.remove_all();

@@ -63,8 +63,13 @@ void w_xkm::new_batch() {
 
 void w_xkm::delete_batch() {
     if (!dw_2.current()) return;
-    dw_4.retrieve({identity(*dw_2.current()).stored_name});
-    if (dw_4.empty() || ask("注意", "对象已经有数据，是否删除？", Default::cancel)) dw_2.remove_current();
+    const Identity batch = identity(*dw_2.current());
+    dw_4.retrieve({batch.stored_name});
+    const bool is_empty = dw_4.empty();
+    if (!is_empty && !ask("注意", "对象已经有数据，是否删除？", Default::cancel)) return;
+    dw_2.remove_current();
+    std::erase(deleted_unasked, batch);
+    if (is_empty && !batch.stored_name.is_null()) deleted_unasked.push_back(batch);
 }
 
 bool w_xkm::is_deleted(const Identity &batch) const {
@@ -141,7 +146,15 @@ void w_xkm::send_students() const {
         if (!namesake || identity(*namesake).stored_name != name) students.retrieve({name});
         return students;
     };
-    for (const Value &name : dw_2.deleted("x_dxm")) students_leaving(name).remove_all();
+    const Record deleted = dw_2.deleted("x_dxm"), stamps = dw_2.deleted("x_date");
+    for (qsizetype i = 0; i < deleted.size(); ++i) {
+        Grid &students = students_leaving(deleted[i]);
+        // Another copy may have stored them since the deletion was chosen without a question.
+        if (!students.empty() &&
+            std::ranges::find(deleted_unasked, Identity{deleted[i], stamps[i]}) != deleted_unasked.end())
+            throw Error(filled_since_chosen(deleted[i].text()));
+        students.remove_all();
+    }
     for (const int row : dw_2.rows())
         if (!dw_2.is_new(row)) students_leaving(identity(row).stored_name).set_all("对象名", dw_2.at(row, "x_dxm"));
     for (Grid &students : groups) students.update();

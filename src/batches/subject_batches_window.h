@@ -61,4 +61,6 @@ private:
     // Batches that a save here took off the list, while their students still carry their names: a new batch under
     // such a name would take the students over.
     std::vector<Identity> off_the_list;
+    // Batches whose deletion was chosen without the question, for they had no students then.
+    std::vector<Identity> deleted_unasked;
 };

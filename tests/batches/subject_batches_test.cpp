@@ -171,6 +171,23 @@ TEST_F(SubjectBatches, OnlyTheDeletedBatchLosesItsStudents) {
     EXPECT_EQ(names(), "甲|语文 / 1|甲");
 }
 
+TEST_F(SubjectBatches, StudentsStoredMeanwhileAreNotDeletedWithoutTheQuestion) {
+    store("DELETE FROM allnewinfo WHERE 对象名 = '乙'");
+    batches.click_cell("dw_2", 0);
+    batches.click("cb_9");
+    store_during_next_save("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '乙', 9)");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "对象'乙'刚刚有了科目或学生，请重新删除。");
+    EXPECT_EQ(names(), "乙|数学; 甲|语文 / 1|甲; 9|乙");
+    batches.close();
+    batches.open().click_cell("dw_2", 0);
+    batches.click("cb_9");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "对象已经有数据，是否删除？ / 存盘成功！");
+    EXPECT_EQ(names(), "甲|语文 / 1|甲");
+}
+
 TEST_F(SubjectBatches, TheWorkersFindBatchesAndChangeSubjectRows) {
     batches.control<QLineEdit>("sle_2").setText("甲");
     batches.fire("cb_8");
