@@ -142,11 +142,11 @@ void w_newbbdx::delete_batch() {
     const bool was_empty = dw_2.empty() && dw_4.empty();
     if (!was_empty && !ask("提示", question, Default::cancel)) return;
     const auto change = [&] {
-        refuse_taken_names();
         read_contents(*row); // again, now that nobody else can write
         // What another copy has stored since is deleted only after the question.
         if (was_empty && !(dw_2.empty() && dw_4.empty())) throw Error(filled_since_chosen(vorq.dxm));
         dw_1.remove_current();
+        refuse_taken_names(); // of the new batches that the deletion stores with it
         dw_2.remove_all();
         dw_4.remove_all();
     };
