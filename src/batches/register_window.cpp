@@ -105,13 +105,16 @@ void w_newbbdx::rename_batch() {
     const QString name = sle_2.text();
     if (name.isEmpty() || name == prompt) return notify("提示", "请输入更改对象名！");
     const auto taken = dw_1.find("n_dxm", name);
-    if ((taken && taken != row) || (!taken && is_taken_batch_name(name, dw_1.stored(*row, "n_dxm")))) {
+    // By the name that it has now: a new batch has taken over the students of its name, and would carry them along.
+    const Value current_name = dw_1.at(*row, "n_dxm");
+    if ((taken && taken != row) || (!taken && is_taken_batch_name(name, current_name))) {
         // Pointed out only while the notice is up: the next name is still meant for the selected batch.
         if (taken) dw_1.highlight({*taken});
         notify("提示", rename_refused);
         return dw_1.highlight({*row});
     }
     const auto change = [&] {
+        if (is_taken_batch_name(name, current_name)) throw Error(rename_refused); // again, now that nobody can write
         read_contents(*row); // afresh: students may have been saved since the batch was clicked
         dw_1.set(*row, "n_dxm", name);
         refuse_taken_names();

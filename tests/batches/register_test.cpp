@@ -133,6 +133,28 @@ TEST_F(Register, StudentsOfNoBatchAreTakenOverByANewBatchButNotByARename) {
     EXPECT_EQ(names(), "高一; 高二; 旧 / 高一|语文; 高一|数学; 高二|英语; 旧|语文 / 旧; 高一; 高一; 高二");
 }
 
+// A new batch that has taken over the students of its name would carry them to the students of the other.
+TEST_F(Register, ANewBatchIsNotRenamedOntoStudentsOfNoBatch) {
+    for (const bool meanwhile : {false, true}) {
+        store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '旧', 9)");
+        const QString students = "INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (91, '老', 9)";
+        if (!meanwhile) store(students);
+        add("旧");
+        batches.click("cb_3");
+        if (meanwhile) store_during_next_save(students);
+        rename("老");
+        EXPECT_EQ(said(), "是否确认更改'旧' / " +
+                              std::string(meanwhile ? "存盘失败！" : "对象名重复，不能更改，请重新输入更改对象！"));
+        EXPECT_EQ(stored("SELECT n_dxm FROM new_bbdx ORDER BY n_date") + " / " +
+                      stored("SELECT 对象名 FROM allnewinfo WHERE 主键 > 89 ORDER BY 主键"),
+                  "高一; 高二 / 旧; 老");
+        store("DELETE FROM allnewinfo WHERE 主键 > 89");
+        store("DELETE FROM new_bbdx WHERE n_dxm IN ('旧', '老')");
+        batches.close();
+        batches.open();
+    }
+}
+
 // As if a second copy of the program took the name while this one saved.
 TEST_F(Register, ANameTakenMeanwhileIsRefusedInsideTheSave) {
     struct Case {
