@@ -20,6 +20,8 @@ Definition d_mznew() {
 bool register_ethnic_group(Grid &list, const QString &group) {
     // Nothing to write, so no transaction, which would end an export's reading.
     if (list.find("mzmc", group) && has_own_column(group)) return true;
+    // An export registers the groups before it reads, so this one was stored by another copy in between.
+    if (sqlca.is_reading()) throw Error("民族在导出时被别处修改了，请重新导出。");
     bool adding_column = false;
     try {
         sqlca.begin();

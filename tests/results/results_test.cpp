@@ -165,6 +165,20 @@ TEST_F(Results, TheWorkbookShowsOneStateOfTheClassesWhileAnotherCopyChangesThem)
     EXPECT_EQ(stored("SELECT 班级 FROM allnewinfo WHERE 姓名 IN ('乙', '丁')"), "3; 1");
 }
 
+// The groups are registered before the export reads, and another copy stores a student of a new one in between.
+TEST_F(Results, AnExportDuringWhichAnotherCopyBringsANewEthnicGroupIsRefusedAsChanged) {
+    results.open();
+    write_file(path("结果.xls"), "old");
+    store_during_next_save("UPDATE allnewinfo SET 民族 = '壮族' WHERE 姓名 = '戊'");
+    export_to("结果.xls");
+    EXPECT_THAT(said(), testing::EndsWith("是否覆盖？ / 文件导出失败！\n民族在导出时被别处修改了，请重新导出。"));
+    EXPECT_EQ(file_content(path("结果.xls")), "old");
+    EXPECT_EQ(stored("SELECT mzmc FROM mzlist"), "汉族; 回族; 空");
+    export_to("结果.xls");
+    EXPECT_THAT(said(), testing::EndsWith("文件导出完成!"));
+    EXPECT_THAT(ForeignReading(path("结果.xls")).rows("民族统计"), HasSubstr("壮族"));
+}
+
 TEST_F(Results, AnExportStopsAtAStepThatFails) {
     write_file(path("结果.xls"), "old");
     refuse("INSERT ON mzlist");

@@ -57,6 +57,7 @@ public:
     // of one state of the file, and nothing can be written. It holds off other copies' commits, so it ends before a
     // box waits. True if it began one.
     bool begin_reading();
+    bool is_reading() const { return reading; }
     void commit();
     void rollback();
     void join(TransactionMember &member) { members.insert(&member); }
