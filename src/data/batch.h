@@ -22,9 +22,10 @@ Batch current_batch();
 // Whether a stored batch has the name: one of the register, or one that the older batch window keeps in its subject
 // rows alone.
 bool is_stored_batch_name(const QString &name);
-// Whether a batch may not take the name. `stored_name` is its name as stored, null for a new batch. Taken is a name
-// that another stored batch has and, for a stored batch, one that stored students carry, whom a rename would merge with
-// its own; a new batch may take such students over.
+// Whether a batch may not take the name. `stored_name` is the name whose students it carries along, as stored or, for a
+// new batch being renamed, taken over; null for a new batch being saved. Taken is a name that another stored batch has
+// and, unless it is null, one that stored students carry, whom a rename would merge with its own; a new batch may take
+// such students over.
 bool is_taken_batch_name(const QString &name, const Value &stored_name);
 // Throws Error if no stored batch has the name with this stamp: another copy has renamed or deleted it.
 void require_stored(const QString &name, const Value &stamp);
