@@ -143,8 +143,9 @@ TEST_F(Register, ANewBatchIsNotRenamedOntoStudentsOfNoBatch) {
         batches.click("cb_3");
         if (meanwhile) store_during_next_save(students);
         rename("老");
-        EXPECT_EQ(said(), "是否确认更改'旧' / " +
-                              std::string(meanwhile ? "存盘失败！" : "对象名重复，不能更改，请重新输入更改对象！"));
+        const std::string refusal = "对象名重复，不能更改，请重新输入更改对象！";
+        EXPECT_EQ(said(), "是否确认更改'旧' / " + (meanwhile ? "存盘失败！" : refusal));
+        EXPECT_EQ(boxes.back().reason, meanwhile ? refusal : "");
         EXPECT_EQ(stored("SELECT n_dxm FROM new_bbdx ORDER BY n_date") + " / " +
                       stored("SELECT 对象名 FROM allnewinfo WHERE 主键 > 89 ORDER BY 主键"),
                   "高一; 高二 / 旧; 老");
