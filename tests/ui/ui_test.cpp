@@ -2,6 +2,7 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QScrollBar>
 
@@ -109,6 +110,20 @@ TEST_F(Ui, AFrozenColumnStaysInViewWhileTheOthersScroll) {
     EXPECT_EQ(frozen.indexAt({5, 30}).data().toString(), "2");
     ui.click_cell("dw_1", 0, "id");
     EXPECT_FALSE(frozen.isVisible());
+}
+
+// Of a column that is partly scrolled out of view, the heading stands over the part that shows.
+TEST_F(Ui, AHeadingStaysInViewOverItsColumn) {
+    auto &view = static_cast<QTableView &>(list.widget());
+    view.horizontalScrollBar()->setValue(40);
+    const QHeaderView &headings = *view.horizontalHeader();
+    const QImage painted = headings.viewport()->grab().toImage();
+    const int left = headings.sectionViewportPosition(2), right = headings.viewport()->width();
+    ASSERT_GT(left, 0);
+    int ink = 0;
+    for (int x = left + 2; x < right - 2; ++x)
+        for (int y = 0; y < painted.height(); ++y) ink += qGray(painted.pixel(x, y)) < 90;
+    EXPECT_GT(ink, 0);
 }
 
 TEST_F(Ui, ABoxIsNoFocusChangeOfAField) {

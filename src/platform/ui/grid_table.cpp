@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include <ranges>
 
@@ -25,9 +26,28 @@ bool is_tab(const QKeyEvent &key) {
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
+// A heading that would stand beyond the edge of the table, over a column that only partly shows, is centred over the
+// part that shows.
+class Headings : public QHeaderView {
+public:
+    explicit Headings(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+private:
+    void paintSection(QPainter *painter, const QRect &place, int section) const override {
+        const QRect shown = place & viewport()->rect();
+        const int half = fontMetrics().horizontalAdvance(model()->headerData(section, orientation()).toString()) / 2;
+        const bool is_cut = place.center().x() - half < shown.left() || place.center().x() + half > shown.right();
+        QHeaderView::paintSection(painter, is_cut ? shown : place, section);
+    }
+};
+
 } // namespace
 
 GridTable::GridTable(GridView &grid, QWidget *parent) : QTableView(parent), grid(grid), cells(grid), delegate(grid) {
+    setHorizontalHeader(new Headings(this));
+    // Scrolling moves what has been painted, and a heading that follows its column has to be painted anew.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, horizontalHeader()->viewport(),
+            qOverload<>(&QWidget::update));
     style_table(*this);
     setModel(&cells);
     setItemDelegate(&delegate);
