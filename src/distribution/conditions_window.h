@@ -8,7 +8,11 @@ Definition d_phkmnew();
 // Asks for the number of classes, and has the roster window distribute the current batch.
 class w_kephxz : public Window {
 public:
-    w_kephxz() : Window("选择编班条件", {1723, 1908}, Border::fixed) {}
+    w_kephxz() : Window("选择编班条件", {1723, 1908}, Border::fixed) {
+        stays_above = "w_drdc";
+        default_button = &cb_1;
+        closes_on_escape = true;
+    }
 
 private:
     void on_open() override;

@@ -6,6 +6,9 @@
 namespace exam {
 
 w_ksdcxx::w_ksdcxx() : Window("考试对象导出顺序选择", {1838, 1016}, Border::resizable) {
+    stays_above = "w_queryexam";
+    default_button = &cb_1;
+    cancel_button = &cb_2;
     rb_1.setChecked(true);
 }
 

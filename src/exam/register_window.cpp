@@ -30,6 +30,7 @@ void move_examinees(const Destinations &destinations) {
 } // namespace
 
 w_newksdx::w_newksdx() : Window("新建考试对象", {1755, 1400}, Border::resizable) {
+    stays_above = "w_exam";
     // The stamps lie out of sight, to the right of the names.
     static_cast<QAbstractScrollArea &>(dw_1.widget()).setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dw_1.on_row_chosen = [this](int row) { load_examinees(row); };

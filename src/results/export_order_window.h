@@ -6,7 +6,12 @@
 // Asks in which order the students are to be exported, and has the results window export them.
 class w_dcxx : public Window {
 public:
-    w_dcxx() : Window("提示", {1687, 772}, Border::dialog) { rb_1.setChecked(true); }
+    w_dcxx() : Window("提示", {1687, 772}, Border::dialog) {
+        stays_above = "w_vorq";
+        default_button = &cb_1;
+        cancel_button = &cb_2;
+        rb_1.setChecked(true);
+    }
 
 private:
     void start_export() {

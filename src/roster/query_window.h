@@ -7,6 +7,9 @@
 class w_allinfoquerytj : public Window {
 public:
     w_allinfoquerytj() : Window("选择查询条件", {1385, 1400}, Border::resizable) {
+        stays_above = "w_drdc";
+        default_button = &cb_1;
+        closes_on_escape = true;
         // The query is always about the roster's batch, so there is none to pick.
         Group{label("st_1", "选择对象", {151, 132, 343, 72}), form("dw_1", {512, 116, 635, 104})}.hide();
     }

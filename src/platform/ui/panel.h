@@ -39,9 +39,14 @@ public:
     // A grid that has no widget cannot be found among the children, so test drivers ask here.
     Grid &find_grid(const QString &name) const { return *grids.at(name); }
 
+protected:
+    // Where the controls lie: the panel itself, unless its window has moved them onto a surface that scrolls.
+    QWidget *surface = this;
+
 private:
     template <typename Control>
     Control &adopt(Control *control, const QString &name, QRect geometry) {
+        if (surface != this) control->setParent(surface);
         control->setObjectName(name);
         control->setGeometry(geometry);
         return *control;

@@ -3,6 +3,33 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// Those of a window that the window manager has framed already, or else a guess: a title bar and thin borders.
+QMargins frame_margins() {
+    for (const QWidget *shown : QApplication::topLevelWidgets())
+        if (const QWindow *handle = shown->windowHandle();
+            handle && shown->isVisible() && !handle->frameMargins().isNull())
+            return handle->frameMargins();
+    constexpr int border = 4;
+    return {border, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+}
+
+// The part of the surface that a window shows when it does not fit the room, with the scroll bars that it then needs.
+QSize shown_size(QSize whole, QSize room, int bar) {
+    bool across = whole.width() > room.width(), down = whole.height() > room.height();
+    down = down || (across && whole.height() + bar > room.height());
+    across = across || (down && whole.width() + bar > room.width());
+    return {std::min(whole.width() + (down ? bar : 0), room.width()),
+            std::min(whole.height() + (across ? bar : 0), room.height())};
+}
+
+} // namespace
 
 Window::Window(const QString &title, Size size, Border border) {
     setWindowTitle(title);
@@ -30,11 +57,50 @@ void Window::post(Handler handler) {
 void Window::open() {
     is_open = true;
     const QRect free = screen()->availableGeometry();
-    const QPoint centred = free.center() - rect().center();
-    move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
+    const QMargins frame = frame_margins();
+    const QSize room = free.size().shrunkBy(frame);
+    if (width() > room.width() || height() > room.height()) fit_into(room);
+    const QSize spare = room - size();
+    move(free.topLeft() + QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)));
+    if (const Window *waiting = stays_above.isEmpty() ? nullptr : desktop().find(stays_above)) {
+        // Only a dialog is kept above its window by X11's window managers.
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        winId();
+        windowHandle()->setTransientParent(waiting->windowHandle());
+    }
     show();
     activateWindow();
     on_open();
+}
+
+// Moves the controls onto a surface of the window's own size, which scrolls within a window that fits the room.
+void Window::fit_into(QSize room) {
+    const QSize whole = size();
+    auto *scrolled = new Panel;
+    // In the order in which Tab visits them, and then stacked as they were.
+    std::vector<QWidget *> controls;
+    for (QWidget *control = nextInFocusChain(); control != this; control = control->nextInFocusChain())
+        if (control->parentWidget() == this) controls.push_back(control);
+    const QObjectList stacked = children();
+    for (QWidget *control : controls) control->setParent(scrolled);
+    for (QObject *control : stacked)
+        if (auto *moved = qobject_cast<QWidget *>(control); moved && moved->parentWidget() == scrolled) moved->raise();
+    scrolled->setFixedSize(whole);
+    surface = scrolled;
+
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(scrolled);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(area);
+
+    const QSize shown = shown_size(whole, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    if (minimumSize() == maximumSize())
+        setFixedSize(shown);
+    else
+        resize(shown);
 }
 
 void Window::bring_forward() {
@@ -56,7 +122,8 @@ void Window::follow_focus(QWidget *focused) {
 // Passes over controls that are shown, but lie beneath others.
 bool Window::focusNextPrevChild(bool forward) {
     const auto is_covered = [this](const QWidget &control) {
-        return !control.isAncestorOf(childAt(control.mapTo(this, control.rect().center())));
+        return surface->isAncestorOf(&control) &&
+               !control.isAncestorOf(surface->childAt(control.mapTo(surface, control.rect().center())));
     };
     const auto next = [forward](const QWidget *from) {
         return forward ? from->nextInFocusChain() : from->previousInFocusChain();
@@ -82,12 +149,19 @@ void Window::closeEvent(QCloseEvent *) {
 
 void Window::keyPressEvent(QKeyEvent *event) {
     QAbstractButton *pressed = nullptr;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        pressed = default_button ? default_button : dynamic_cast<Button *>(focusWidget());
-    else if (event->key() == Qt::Key_Escape)
+    const bool is_escape = event->key() == Qt::Key_Escape;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pressed = dynamic_cast<Button *>(focusWidget());
+        if (!pressed) pressed = default_button;
+    } else if (is_escape) {
         pressed = cancel_button;
-    if (pressed && !event->isAutoRepeat())
+    }
+    if (event->isAutoRepeat())
+        Panel::keyPressEvent(event);
+    else if (pressed)
         pressed->click();
+    else if (is_escape && closes_on_escape)
+        close();
     else
         Panel::keyPressEvent(event);
 }
