@@ -27,7 +27,7 @@ bool is_tab(const QKeyEvent &key) {
 }
 
 // A heading that would stand beyond the edge of the table, over a column that only partly shows, is centred over the
-// part that shows.
+// part that shows, if it fits there.
 class Headings : public QHeaderView {
 public:
     explicit Headings(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
@@ -35,9 +35,11 @@ public:
 private:
     void paintSection(QPainter *painter, const QRect &place, int section) const override {
         const QRect shown = place & viewport()->rect();
-        const int half = fontMetrics().horizontalAdvance(model()->headerData(section, orientation()).toString()) / 2;
-        const bool is_cut = place.center().x() - half < shown.left() || place.center().x() + half > shown.right();
-        QHeaderView::paintSection(painter, is_cut ? shown : place, section);
+        const int width = fontMetrics().horizontalAdvance(model()->headerData(section, orientation()).toString());
+        const int left = place.center().x() - width / 2, right = left + width;
+        const bool is_cut = left < shown.left() || right > shown.right();
+        const bool fits = shown.width() >= width + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        QHeaderView::paintSection(painter, is_cut && fits ? shown : place, section);
     }
 };
 
