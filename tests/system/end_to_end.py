@@ -12,7 +12,7 @@ import tempfile
 from pathlib import Path
 
 import xlrd
-from screen import Window, agree, choose_file, confirm, press, wait_for, write
+from screen import Window, agree, choose_file, confirm, press, stacked, wait_for, write
 
 BUILD = Path(sys.argv[1]).resolve()
 PICTURES = Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
@@ -108,7 +108,11 @@ def distribute():
     conditions = Window("选择编班条件", "distribution/conditions_window.h")
     press("4")
     picture(conditions, "conditions")
-    conditions.click("cb_1")
+    roster.click_behind(40, 60)  # the roster's buttons wait for the dialog, which stays above the roster
+    order = stacked()
+    assert order.index(conditions.id) > order.index(roster.id), order
+    conditions.bring_forward()
+    press("Return")
     confirm("提示")
 
     roster.click_row("dw_1", 0)

@@ -61,6 +61,15 @@ class Window:
     def click_row(self, grid, row, across=20):
         self.click(grid, (across, 36 + 24 * row))
 
+    def click_behind(self, x, y):
+        """While another window is in front."""
+        xdotool("mousemove", "--window", self.id, x, y, "sleep", 0.1, "click", 1, "sleep", 0.4)
+
+    def bring_forward(self):
+        xdotool("windowactivate", "--sync", self.id)
+        wait_for(self.title, lambda: self._in_front() == self.id)
+        time.sleep(0.2)
+
     def leave(self, *keys):
         press(*keys)
         wait_for(f"{self.title} to close", lambda: not self._is_shown())
@@ -71,6 +80,12 @@ class Window:
     def save_picture(self, path):
         time.sleep(0.3)
         subprocess.run(["import", "-frame", "-window", self.id, "-strip", "+dither", "-colors", "256", "-depth", "8", path], check=True)
+
+
+def stacked():
+    """The windows from the bottom up."""
+    listed = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True).stdout
+    return [str(int(window, 16)) for window in re.findall(r"0x[0-9a-f]+", listed)]
 
 
 def confirm(title):
