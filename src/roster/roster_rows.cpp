@@ -15,7 +15,8 @@ qint64 largest_key_in(const Grid &roster) {
     return largest;
 }
 
-// A second copy of the program may have stored students since the new rows got their keys.
+} // namespace
+
 void renew_taken_keys(Grid &roster) {
     const qint64 stored = largest_stored_key();
     qint64 last = std::max(stored, largest_key_in(roster));
@@ -23,8 +24,6 @@ void renew_taken_keys(Grid &roster) {
     for (const int row : roster.rows())
         if (roster.is_new(row) && roster.at(row, key).whole() <= stored) roster.set(row, key, ++last);
 }
-
-} // namespace
 
 std::vector<RosterRow> rows_to_check(const Grid &roster) {
     std::vector<RosterRow> rows;

@@ -13,6 +13,9 @@ std::optional<RowFault> first_fault_after_save(const Grid &roster, const Batch &
 
 // Both give each new row a key that no stored or unsaved row has. A typed row is returned.
 int append_typed_student(Grid &roster, const Batch &batch);
+// A second copy of the program may have stored students since the new rows got their keys: these get others, so that
+// a fault names each row by a key of its own, and the save stores none twice.
+void renew_taken_keys(Grid &roster);
 // The records are in the order of the roster's columns.
 void append_students(Grid &roster, std::vector<Record> students);
 

@@ -13,6 +13,7 @@ void tell(const RowFault &fault) {
 
 bool ready_to_store(GridView &roster, const Batch &batch) {
     roster.set_all("对象名", batch.name);
+    renew_taken_keys(roster);
     if (const auto fault = first_fault_after_save(roster, batch)) {
         tell(*fault);
         if (fault->kind == RowFault::ethnic_group) roster.set_current(fault->rows.front());

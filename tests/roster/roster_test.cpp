@@ -214,6 +214,12 @@ TEST_F(Roster, ARepeatedNumberIsFoundAmongTheStudentsThatAQueryLeftOut) {
 // The second copy's rows are committed while this copy's save waits for the lock, after its first check.
 TEST_F(Roster, ASaveChecksTheNumbersAgainstWhatAnotherCopyStoredMeanwhile) {
     type_student("9");
+    // Stored before the save, under the key that the typed row has taken.
+    store("INSERT INTO allnewinfo (主键, 学号, 姓名, 对象名, 性别, 民族) VALUES (5, 9, '别人', '高一', '男', '空')");
+    roster.click("cb_5");
+    EXPECT_EQ(said(), "主键是6行与5行学号相同！");
+    store("DELETE FROM allnewinfo WHERE 主键 = 5");
+
     store_during_next_save("INSERT INTO allnewinfo (主键, 学号, 姓名, 对象名, 性别, 民族) "
                            "VALUES (50, 9, '新生', '高一', '女', '空')");
     roster.click("cb_5");
