@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int detail_width = 320; // Qt would squeeze it to the width of the short text above
+// What the window manager's title bar needs beside the title: the icon and the buttons. A box as narrow as a short text
+// such as "存盘成功！" would have its title cut off.
+constexpr int title_bar_extra = 128;
 
 // Only a question has a default, and with it a Cancel button. True for OK.
 bool show_box(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &detail,
@@ -18,6 +21,8 @@ bool show_box(QMessageBox::Icon icon, const QString &title, const QString &text,
     for (QLabel *label : box.findChildren<QLabel *>()) {
         label->setTextFormat(Qt::PlainText);
         if (!detail.isEmpty() && label->text() == detail) label->setMinimumWidth(detail_width);
+        if (label->text() == text)
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(title) + title_bar_extra);
     }
     box.button(QMessageBox::Ok)->setText("确定");
     if (question) {
