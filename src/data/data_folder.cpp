@@ -41,6 +41,10 @@ std::optional<QString> open_data_folder(const QDir &folder) {
     }
     vorq.longpath = folder.absoluteFilePath(template_file);
     if (sqlca.is_read_only()) return "数据库文件是只读的，在它改为可写之前，什么都不能保存：\n" + shown;
+    // Each save writes its journal beside the file.
+    if (!QFileInfo(folder.absolutePath()).isWritable())
+        return "数据文件夹是只读的，在它改为可写之前，什么都不能保存：\n" +
+               QDir::toNativeSeparators(folder.absolutePath());
     hash_clear_passwords(sqlca);
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/value/text.h"
 #include "support/window_test.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -23,8 +24,11 @@ protected:
 
 // Root may write to a file whatever its mode, but not to an immutable one.
 bool set_read_only(const QString &file, bool read_only) {
-    if (geteuid() != 0)
-        return QFile::setPermissions(file, QFile::ReadOwner | (read_only ? QFile::Permissions() : QFile::WriteOwner));
+    if (geteuid() != 0) {
+        const auto entered = QFileInfo(file).isDir() ? QFile::ExeOwner : QFile::Permissions();
+        return QFile::setPermissions(file, QFile::ReadOwner | entered |
+                                               (read_only ? QFile::Permissions() : QFile::WriteOwner));
+    }
     return QProcess::execute("chattr", {read_only ? "+i" : "-i", file}) == 0;
 }
 
@@ -42,20 +46,24 @@ TEST_F(Shell, AFileThatIsNotOurDatabaseIsRefusedAndLeftAlone) {
     }
 }
 
-TEST_F(Shell, AReadOnlyDataFileIsToldOfAtTheStartAndTakesASaveOnceItIsWritable) {
-    const QString file = path(database_file);
-    if (!set_read_only(file, true)) GTEST_SKIP() << "cannot make a file read-only here";
-    const auto writable = qScopeGuard([&] { set_read_only(file, false); });
-    EXPECT_THAT(open_data_folder(QDir::current()).value_or("").toStdString(), HasSubstr("只读"));
-    users.open().click("cb_1");
-    users.type_cell("dw_1", 1, "u_yhm", "王老师");
-    users.click("cb_3");
-    EXPECT_EQ(boxes.back().reason, "数据库文件或它所在的文件夹是只读的。");
-    set_read_only(file, false);
-    users.click("cb_3");
-    EXPECT_EQ(said(), "数据存盘失败！ / 存盘成功！");
-    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo"), "admin; 王老师");
-    EXPECT_EQ(open_data_folder(QDir::current()), std::nullopt);
+TEST_F(Shell, AReadOnlyDataFileOrFolderIsToldOfAtTheStartAndTakesASaveOnceItIsWritable) {
+    for (const auto &[file, name] : {std::pair{path(database_file), "王老师"}, {path("."), "李老师"}}) {
+        if (!set_read_only(file, true)) GTEST_SKIP() << "cannot make a file read-only here";
+        const auto writable = qScopeGuard([&] { set_read_only(file, false); });
+        EXPECT_THAT(open_data_folder(QDir::current()).value_or("").toStdString(), HasSubstr("只读"));
+        users.open().click("cb_1");
+        users.type_cell("dw_1", users.grid("dw_1").count() - 1, "u_yhm", name);
+        users.click("cb_3");
+        // A folder that nobody may write, as the superuser makes it, does not let the journal be made at all.
+        EXPECT_THAT(boxes.back().reason, testing::AnyOf("数据库文件或它所在的文件夹是只读的。",
+                                                        "无法打开数据库文件，请检查它和它所在文件夹的访问权限。"));
+        set_read_only(file, false);
+        users.click("cb_3");
+        EXPECT_EQ(said(), "数据存盘失败！ / 存盘成功！");
+        EXPECT_EQ(open_data_folder(QDir::current()), std::nullopt);
+        users.close();
+    }
+    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo"), "admin; 王老师; 李老师");
 }
 
 TEST_F(Shell, OpeningAFolderHashesEveryPasswordInTheClearInOneTransaction) {
