@@ -314,15 +314,9 @@ TEST_F(ArrangementQuery, TheWorkbookShowsOneStateOfTheRoomsWhileAnotherCopyChang
     ::QObject::connect(table.model(), &QAbstractItemModel::rowsRemoved, &table, [&] {
         if (!asked || changed) return;
         changed = true;
-        other.execute("UPDATE exam SET 考场号 = 3 WHERE 考试对象名 = '期末' AND 姓名 = '丁'");
-        try {
-            other.commit();
-        } catch (const DatabaseError &) {
-            // refused while the export reads: it commits below
-        }
+        store_if_free("UPDATE exam SET 考场号 = 3 WHERE 考试对象名 = '期末' AND 姓名 = '丁'");
     });
     export_in_order("rb_1");
-    other.commit();
     EXPECT_TRUE(changed);
     EXPECT_THAT(said(), testing::EndsWith("文件导出完成!"));
     const ForeignReading book(path("安排.xls"));

@@ -147,15 +147,9 @@ TEST_F(Results, TheWorkbookShowsOneStateOfTheClassesWhileAnotherCopyChangesThem)
     ::QObject::connect(table.model(), &QAbstractItemModel::modelReset, &table, [&] {
         if (changed || !results.headings("dw_1").starts_with("学号|")) return;
         changed = true;
-        other.execute("UPDATE allnewinfo SET 班级 = 4 - 班级 WHERE 姓名 IN ('乙', '丁')");
-        try {
-            other.commit();
-        } catch (const DatabaseError &) {
-            // refused while the export reads: it commits below
-        }
+        store_if_free("UPDATE allnewinfo SET 班级 = 4 - 班级 WHERE 姓名 IN ('乙', '丁')");
     });
     export_to("结果.xls");
-    other.commit();
     EXPECT_TRUE(changed);
     EXPECT_EQ(said(), "是否导出高一全部信息到excel？ / 文件导出完成!");
     const ForeignReading book(path("结果.xls"));

@@ -93,8 +93,19 @@ void Workplace::store_during_next_save(const QString &sql, const Record &argumen
     });
 }
 
+void Workplace::store_if_free(const QString &sql) {
+    await_other_copy();
+    other.execute(sql);
+    try {
+        other.commit();
+    } catch (const DatabaseError &) {
+        // this copy holds the file: the write stays pending in the other's transaction
+    }
+}
+
 void Workplace::await_other_copy() {
     if (late_commit.joinable()) late_commit.join();
+    other.commit();
 }
 
 std::string Workplace::stored(const QString &sql, const Record &arguments) {

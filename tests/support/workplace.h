@@ -49,6 +49,9 @@ public:
     // only a little later, while this copy's next save waits for the lock. So what this copy reads before its save's
     // transaction does not show it, and what it reads inside does.
     void store_during_next_save(const QString &sql, const Record &arguments = {});
+    // As another copy that writes while this one is busy, such as in the middle of an export: committed at once if
+    // this copy lets it, or else by the next store or stored.
+    void store_if_free(const QString &sql);
 
     // The texts of the boxes since the last call, as "first / second".
     std::string said();
