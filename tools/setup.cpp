@@ -1,4 +1,5 @@
-// vorq-setup DIR: makes a data folder, or adds what is missing to one. It replaces no file.
+// vorq-setup DIR: makes a data folder, or adds what is missing to one and brings its manual up to date. It replaces no
+// other file.
 
 #include "data/data_folder.h"
 #include "data/password.h"
@@ -61,21 +62,33 @@ void copy_asset(const QString &source, const QString &target) {
     if (!copied) throw Error("无法写入文件：" + target);
 }
 
-void add_missing_assets(const QDir &folder) {
+QByteArray content(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The manual and its pictures describe this version of the program; the other files may be the school's own.
+bool is_outdated(const QString &relative, const QString &source, const QString &target) {
+    if (!QFileInfo::exists(target)) return true;
+    return relative.startsWith(QFileInfo(manual_file).path() + '/') && content(target) != content(source);
+}
+
+void update_assets(const QDir &folder) {
     const QDir assets(":/assets");
     for (QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QString source = files.next(), target = folder.absoluteFilePath(assets.relativeFilePath(source));
-        if (!QFileInfo::exists(target)) copy_asset(source, target);
+        const QString source = files.next(), relative = assets.relativeFilePath(source);
+        const QString target = folder.absoluteFilePath(relative);
+        if (is_outdated(relative, source, target)) copy_asset(source, target);
     }
 }
 
 QString set_up(const QDir &folder) {
     if (folder.exists(database_file)) {
-        add_missing_assets(folder);
+        update_assets(folder);
         return "数据库已经存在，没有改动：" + folder.absoluteFilePath(database_file);
     }
     const QString hash = hash_password(admin_password());
-    add_missing_assets(folder);
+    update_assets(folder);
     create_database(folder, hash); // last: a folder with a database is complete
     return "数据文件夹已建好：" + folder.absolutePath();
 }

@@ -9,6 +9,7 @@ import unittest
 from pathlib import Path
 
 PROGRAM = sys.argv.pop()
+ASSETS = Path(__file__).parents[2] / "assets"
 
 
 class Setup(unittest.TestCase):
@@ -36,18 +37,24 @@ class Setup(unittest.TestCase):
             self.assertIn("UTF-8", done.stderr.decode())
             self.assertFalse(self.folder.exists())
 
-    def test_a_second_run_only_adds_what_is_missing(self):
+    def test_a_second_run_adds_what_is_missing_and_brings_the_manual_up_to_date(self):
         self.assertEqual(self.run_setup(b"secret\n"), 0)
         database, template = self.folder / "duv.mdb", self.folder / "excelfile/template.xls"
         users = sqlite3.connect(database).execute("SELECT u_yhm, substr(u_mm, 1, 10), flag FROM userinfo").fetchall()
         self.assertEqual(users, [("admin", "$argon2id$", 1)])
 
         content, files = database.read_bytes(), set(self.folder.rglob("*"))
+        manual = [self.folder / "操作说明.files" / name for name in ("操作说明.htm", "roster.png", "login.png")]
         template.write_text("the school's own")
         (self.folder / "logo.ico").unlink()
+        for outdated in manual[:2]:
+            outdated.write_text("an older version's")
+        unchanged = manual[2].stat().st_ino
         self.assertEqual(self.run_setup(b"other\n"), 0)
         self.assertEqual((database.read_bytes(), template.read_text()), (content, "the school's own"))
         self.assertEqual(set(self.folder.rglob("*")), files)
-
+        for page in manual:
+            self.assertEqual(page.read_bytes(), (ASSETS / page.relative_to(self.folder)).read_bytes())
+        self.assertEqual(manual[2].stat().st_ino, unchanged)  # nothing written where it is up to date
 
 unittest.main()
