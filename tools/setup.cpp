@@ -11,6 +11,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+#include <csignal>
 #include <iostream>
 
 // Neither Qt nor the standard library can switch off a terminal's echo.
@@ -19,17 +22,47 @@
 
 namespace {
 
+// Kept for the signal handler, which has no other way to it.
+termios echoing_terminal{};
+
+extern "C" void restore_echo_and_end(int signal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &echoing_terminal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Echo is off while it lives, and comes back however the program ends: a Ctrl-C at the prompt must not leave the
+// terminal blind.
+class Unechoed {
+public:
+    Unechoed() : is_terminal(tcgetattr(STDIN_FILENO, &echoing_terminal) == 0) {
+        if (!is_terminal) return;
+        for (const int signal : ending_signals) std::signal(signal, restore_echo_and_end);
+        termios silent = echoing_terminal;
+        silent.c_lflag &= ~ECHO;
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    }
+    ~Unechoed() {
+        if (!is_terminal) return;
+        tcsetattr(STDIN_FILENO, TCSANOW, &echoing_terminal);
+        for (const int signal : ending_signals) std::signal(signal, SIG_DFL);
+    }
+    Unechoed(const Unechoed &) = delete;
+    Unechoed &operator=(const Unechoed &) = delete;
+
+private:
+    static constexpr std::array ending_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    const bool is_terminal;
+};
+
 QByteArray read_unechoed(const char *prompt) {
-    termios echoing{};
-    const bool is_terminal = tcgetattr(STDIN_FILENO, &echoing) == 0;
-    termios silent = echoing;
-    silent.c_lflag &= ~ECHO;
-    if (is_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &silent);
-    std::cerr << prompt;
     std::string line;
-    std::getline(std::cin, line);
+    {
+        const Unechoed unechoed;
+        std::cerr << prompt;
+        std::getline(std::cin, line);
+    }
     std::cerr << '\n';
-    if (is_terminal) tcsetattr(STDIN_FILENO, TCSANOW, &echoing);
     return QByteArray::fromStdString(line);
 }
 
@@ -39,16 +72,29 @@ QByteArray ask_for_password() {
     return password;
 }
 
+// What a file or a variable brings at the end of its last line.
+QString without_line_end(QString text) {
+    if (text.endsWith('\n')) text.chop(1);
+    if (text.endsWith('\r')) text.chop(1);
+    return text;
+}
+
+// A tab, a line break or a NUL cannot be typed into the login's field.
+bool has_control_character(const QString &text) {
+    return std::ranges::any_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
 QString admin_password() {
     constexpr const char *variable = "VORQ_ADMIN_PASSWORD";
     const QByteArray typed = qEnvironmentVariableIsSet(variable) ? qgetenv(variable) : ask_for_password();
+    const QString untypable = "登录时无法输入，所以没有建立数据文件夹。";
     // Decoded leniently, other bytes would become replacement characters, and the login could never match them.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString password = utf8(typed);
+    const QString password = without_line_end(utf8(typed));
     if (utf8.hasError())
-        throw Error(
-            "密码不是 UTF-8 编码的文字（也许来自 GBK 编码的终端或文件），登录时无法输入，所以没有建立数据文件夹。"
-            "请改用 UTF-8 再试。");
+        throw Error("密码不是 UTF-8 编码的文字（也许来自 GBK 编码的终端或文件），" + untypable + "请改用 UTF-8 再试。");
+    if (has_control_character(password))
+        throw Error("密码里有制表符、换行或别的控制字符，" + untypable + "请去掉它们再试。");
     if (trim_blanks(password).isEmpty())
         throw Error(QString("密码不能为空。请输入密码，或把它放在 %1 中。").arg(variable));
     return password;

@@ -1,15 +1,21 @@
 """setup_test.py PATH_OF_VORQ_SETUP"""
 
+import ctypes
+import ctypes.util
 import os
+import signal
 import sqlite3
 import subprocess
 import sys
 import tempfile
+import termios
 import unittest
 from pathlib import Path
 
 PROGRAM = sys.argv.pop()
 ASSETS = Path(__file__).parents[2] / "assets"
+SODIUM = ctypes.CDLL(ctypes.util.find_library("sodium"))
+SODIUM.crypto_pwhash_str_verify.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_ulonglong]
 
 
 class Setup(unittest.TestCase):
@@ -29,13 +35,43 @@ class Setup(unittest.TestCase):
         self.assertEqual([self.run_setup(b""), self.run_setup(b"  \n")], [1, 1])
         self.assertFalse(self.folder.exists())
 
-    def test_a_password_that_is_not_utf8_is_refused(self):
+    def test_a_password_that_the_login_cannot_take_is_refused(self):
         gbk = "密码".encode("gbk")
-        for typed, password in [(gbk + b"\n", None), (b"", gbk), (b"", b"secret\xe5")]:
+        cases = [(gbk + b"\n", None, "UTF-8"), (b"", gbk, "UTF-8"), (b"", b"secret\xe5", "UTF-8"),
+                 (b"ab\0cd\n", None, "控制字符"), (b"\t\n", None, "控制字符"), (b"", b"\t", "控制字符"),
+                 (b"", b"abc\r\r", "控制字符"), (b"", b"ab\ncd", "控制字符")]
+        for typed, password, reason in cases:
             done = self.setup(typed, password)
             self.assertEqual(done.returncode, 1)
-            self.assertIn("UTF-8", done.stderr.decode())
+            self.assertIn(reason, done.stderr.decode())
+            self.assertIn("登录时无法输入，所以没有建立数据文件夹", done.stderr.decode())
             self.assertFalse(self.folder.exists())
+
+    def test_the_line_end_after_a_password_is_taken_off(self):
+        notepad = "\ufeffXiao-2026\r\n".encode()
+        cases = [(notepad, None, b"Xiao-2026"), (b"", notepad.rstrip(b"\n"), b"Xiao-2026"),
+                 (b"", b"abc\r", b"abc"), (b"", b"abc\n", b"abc")]
+        for typed, password, meant in cases:
+            self.assertEqual(self.run_setup(typed, password), 0)
+            database = sqlite3.connect(self.folder / "duv.mdb")
+            (stored,) = database.execute("SELECT u_mm FROM userinfo").fetchone()
+            database.close()
+            self.assertEqual(SODIUM.crypto_pwhash_str_verify(stored.encode(), meant, len(meant)), 0, (typed, password))
+            (self.folder / "duv.mdb").unlink()
+
+    def test_the_terminal_echoes_again_however_the_prompt_ends(self):
+        environment = {name: value for name, value in os.environb.items() if name != b"VORQ_ADMIN_PASSWORD"}
+        for ending in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP]:
+            leader, follower = os.openpty()
+            with subprocess.Popen([PROGRAM, self.folder], stdin=follower, stderr=subprocess.PIPE, env=environment) as run:
+                run.stderr.read(len("请为用户 admin 设置密码：".encode()))
+                self.assertFalse(termios.tcgetattr(follower)[3] & termios.ECHO)
+                run.send_signal(ending)
+                self.assertEqual(run.wait(), -ending)
+            self.assertTrue(termios.tcgetattr(follower)[3] & termios.ECHO, ending)
+            self.assertFalse(self.folder.exists())
+            os.close(leader)
+            os.close(follower)
 
     def test_a_second_run_adds_what_is_missing_and_brings_the_manual_up_to_date(self):
         self.assertEqual(self.run_setup(b"secret\n"), 0)
