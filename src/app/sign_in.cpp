@@ -24,6 +24,12 @@ QString replace_by_hash(const QString &name, const QString &clear_text) try {
     return clear_text;
 }
 
+// The password read at sign-in, or its hash, which another copy may have stored since.
+bool is_signed_in_password(const QString &stored) {
+    if (stored == vorq.paws) return true;
+    return !is_password_hash(vorq.paws) && is_password_hash(stored) && password_matches(vorq.paws, stored);
+}
+
 } // namespace
 
 bool sign_in(const QString &name, const QString &password) {
@@ -35,8 +41,10 @@ bool sign_in(const QString &name, const QString &password) {
 }
 
 bool may_maintain_users() try {
-    return sqlca.select_value("SELECT flag FROM userinfo WHERE u_yhm = ? AND u_mm = ?", {vorq.username, vorq.paws}) ==
-           1;
+    for (const Record &user :
+         sqlca.select("SELECT u_mm, flag FROM userinfo WHERE u_yhm = ? AND u_mm IS NOT NULL", {vorq.username}))
+        if (is_signed_in_password(user[0].text())) return user[1] == 1;
+    return false;
 } catch (const DatabaseError &) {
     return false;
 }

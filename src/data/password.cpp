@@ -41,7 +41,7 @@ bool is_empty_password(const QString &stored) {
 
 bool password_matches(const QString &password, const QString &stored) {
     const QByteArray bytes = secret(password);
-    if (!is_password_hash(stored)) return bytes == stored.toUtf8();
+    if (!is_password_hash(stored)) return bytes == trim_blanks(stored).toUtf8(); // as if it had been hashed
     const QByteArray hash = stored.toUtf8().leftJustified(crypto_pwhash_STRBYTES, '\0');
     return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), bytes.size()) == 0;
 }

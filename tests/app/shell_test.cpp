@@ -101,6 +101,32 @@ TEST_F(Shell, ALoginReplacesAClearPasswordByItsHash) {
     EXPECT_EQ(stored("SELECT u_mm FROM userinfo"), vorq.paws.toStdString());
 }
 
+// As where the start could not hash them: a password in the clear signs in as its hash would.
+TEST_F(Shell, BlanksAroundAPasswordInTheClearDoNotCount) {
+    store("INSERT INTO userinfo VALUES ('b', '  ab c  ', 0, 2), ('c', '   ', 0, 3)");
+    for (const auto &[name, password] : {std::pair{"b", "ab c"}, {"c", ""}}) {
+        log_in(name, password);
+        EXPECT_EQ(vorq.username, name);
+    }
+}
+
+TEST_F(Shell, TheRightToKeepTheUsersOutlastsAnotherCopyHashingThePassword) {
+    store("UPDATE userinfo SET u_mm = ' secret'");
+    other.execute("UPDATE userinfo SET flag = 1"); // holds the file, so that the login cannot hash
+    log_in("admin", "secret");
+    other.rollback();
+    ASSERT_EQ(vorq.paws, " secret");
+    std::vector<bool> opened;
+    for (const char *password : {"secret", "other"}) {
+        store("UPDATE userinfo SET u_mm = ?", {hash_password(password)});
+        main.choose_menu("m_用户定义");
+        opened.push_back(users.is_open());
+        if (users.is_open()) users.close();
+    }
+    EXPECT_THAT(opened, testing::ElementsAre(true, false));
+    EXPECT_EQ(said(), "对不起，您没有此功能的操作权限!");
+}
+
 TEST_F(Shell, TheThirdFailureEndsTheProgramAndAHashIsNoPassword) {
     const QString hash = hash_password("secret");
     store("UPDATE userinfo SET u_mm = ?", {hash});
