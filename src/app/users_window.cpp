@@ -58,11 +58,27 @@ void w_usermagage::delete_user() {
     dw_1.remove_current();
 }
 
+// As the users would then be stored: before the save to explain, and inside it against another copy's changes.
+std::optional<QString> w_usermagage::rights_fault() const {
+    const int name = dw_1.position("u_yhm"), password = dw_1.position("u_mm"), flag = dw_1.position("flag");
+    bool someone_keeps_users = false;
+    for (const auto &[values, row, is_written] : dw_1.after_update({}, {})) {
+        if ((values[name] == "admin" || (row && is_admin(*row))) && values[flag] == 0)
+            return "管理员admin权限不能修改！";
+        // Only a user who can sign in can keep the users, a forgotten password among them.
+        someone_keeps_users |= values[flag] == 1 && !values[name].is_null() && !values[password].is_null();
+    }
+    if (!someone_keeps_users)
+        return "至少要留一个勾选了“是否”、有用户名和密码的用户，否则再也没有人能打开用户定义，所以没有保存。";
+    return {};
+}
+
 void w_usermagage::save() {
     dw_1.accept_text();
-    for (const int row : dw_1.rows())
-        if ((is_admin(row) || dw_1.at(row, "u_yhm") == "admin") && dw_1.at(row, "flag") == 0)
-            return notify("提示", "管理员admin权限不能修改！");
-    if (save_and_report(sqlca, [this] { dw_1.update(); }, {.title = "提示", .failure = "数据存盘失败！"}))
-        dw_1.retrieve();
+    if (const auto fault = rights_fault()) return notify("提示", *fault);
+    const auto write = [this] {
+        if (const auto fault = rights_fault()) throw Error(*fault);
+        dw_1.update();
+    };
+    if (save_and_report(sqlca, write, {.title = "提示", .failure = "数据存盘失败！"})) dw_1.retrieve();
 }

@@ -17,6 +17,7 @@ private:
     bool is_admin(int row) const;
     void add_user();
     void delete_user();
+    std::optional<QString> rights_fault() const;
     void save();
 
     GridView &dw_1 = grid("dw_1", {60, 60, 1290, 1480}, d_user());

@@ -239,12 +239,59 @@ TEST_F(Shell, AdminIsKnownByTheNameAsStored) {
     EXPECT_EQ(users.rows("dw_1"), "boss|******|☑; admin|******|☐");
     EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "admin|1; b|0");
     users.type_cell("dw_1", 1, "u_yhm", "b");
+    users.click_cell("dw_1", 1, "flag");
     users.click("cb_3");
     users.click_cell("dw_1", 0);
     users.click("cb_2");
     users.click("cb_3");
     EXPECT_EQ(said(), "存盘成功！ / 存盘成功！");
-    EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "b|0");
+    EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "b|1");
+}
+
+const std::string no_keeper =
+    "至少要留一个勾选了“是否”、有用户名和密码的用户，否则再也没有人能打开用户定义，所以没有保存。";
+
+TEST_F(Shell, SomeoneWhoCanSignInKeepsTheRightToKeepTheUsers) {
+    store("INSERT INTO userinfo VALUES ('b', 'b', 0, 2)");
+    users.open().type_cell("dw_1", 0, "u_yhm", "校长");
+    users.click("cb_3");
+    users.click_cell("dw_1", 0);
+    users.click("cb_2");
+    users.click("cb_3");
+    users.click("cb_1");
+    users.type_cell("dw_1", 1, "u_yhm", "c");
+    users.click_cell("dw_1", 1, "flag");
+    users.click("cb_3");
+    EXPECT_EQ(said(), "存盘成功！ / " + no_keeper + " / " + no_keeper);
+    EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "校长|1; b|0");
+    users.type_cell("dw_1", 1, "u_mm", "口令");
+    users.click("cb_3");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "b|0; c|1");
+}
+
+// The copy that saves still shows b with the flag that another copy takes meanwhile.
+TEST_F(Shell, TheRightsAreCheckedAgainAgainstTheUsersAsStored) {
+    store("UPDATE userinfo SET u_yhm = '校长'");
+    store("INSERT INTO userinfo VALUES ('b', 'b', 1, 2)");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { users.type_cell("dw_1", 1, "u_yhm", "admin"); }, "管理员admin权限不能修改！"},
+        {[&] {
+             users.click_cell("dw_1", 0);
+             users.click("cb_2");
+         },
+         no_keeper}};
+    for (const auto &[edit, reason] : cases) {
+        users.open();
+        edit();
+        store_during_next_save("UPDATE userinfo SET flag = 0 WHERE u_id = 2");
+        users.click("cb_3");
+        EXPECT_EQ(said(), "数据存盘失败！");
+        EXPECT_EQ(boxes.back().reason, reason);
+        EXPECT_EQ(stored("SELECT u_yhm, flag FROM userinfo"), "校长|1; b|0");
+        store("UPDATE userinfo SET flag = 1 WHERE u_id = 2");
+        users.close();
+    }
 }
 
 TEST_F(Shell, EnterAndEscapeCloseTheVersionWindow) {
