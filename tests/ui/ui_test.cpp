@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -124,6 +126,34 @@ TEST_F(Ui, AHeadingStaysInViewOverItsColumn) {
     for (int x = left + 2; x < right - 2; ++x)
         for (int y = 0; y < painted.height(); ++y) ink += qGray(painted.pixel(x, y)) < 90;
     EXPECT_GT(ink, 0);
+}
+
+// All of it, wrapped as the label wraps it.
+bool shows_whole_text(const QLabel &label) {
+    const QRect room = label.contentsRect();
+    const QRect needed = label.fontMetrics().boundingRect(room.x(), room.y(), room.width(), 10000,
+                                                          label.wordWrap() ? Qt::TextWordWrap : 0, label.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+TEST_F(Ui, EachKindOfBoxShowsItsWholeTextWithinTheScreen) {
+    std::vector<std::string> cut;
+    while_shown = [&cut] {
+        const auto &box = *qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box.screen()->availableGeometry().contains(box.frameGeometry())) cut.push_back(box.text().toStdString());
+        for (const QLabel *label : box.findChildren<QLabel *>())
+            if (!label->text().isEmpty() && !shows_whole_text(*label)) cut.push_back(label->text().toStdString());
+    };
+    run_command([] {
+        ask("提示", "是否对2026级七年级对象执行编班？", Default::ok);
+        ask_with_warning("提示", "是否导出2026级七年级全部信息到excel？",
+                         "文件“2026级七年级(总分高到低).xls”已经存在。");
+        warn("提示", "数据导入失败！\n文件不是 Excel 工作簿，请先用 Excel 或 WPS 将它另存为 .xls 格式。");
+        notify("提示", QString("对象名重复，不能添加！").repeated(12));
+        notify("提示信息", "存盘成功！");
+    });
+    EXPECT_THAT(cut, IsEmpty());
+    EXPECT_EQ(boxes.size(), 5);
 }
 
 TEST_F(Ui, ABoxIsNoFocusChangeOfAField) {

@@ -1,6 +1,7 @@
 #include "platform/ui/boxes.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +14,13 @@ constexpr int detail_width = 320; // Qt would squeeze it to the width of the sho
 // such as "存盘成功！" would have its title cut off.
 constexpr int title_bar_extra = 128;
 
+// The row of buttons spans the box, as the title bar does. A least width of the text itself would stand in for the
+// width that its words need, and cut them off instead of wrapping them.
+void make_room_for_title(QMessageBox &box) {
+    box.findChild<QDialogButtonBox *>()->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) +
+                                                         title_bar_extra);
+}
+
 // Only a question has a default, and with it a Cancel button. True for OK.
 bool show_box(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &detail,
               std::optional<Default> question = {}) {
@@ -21,9 +29,8 @@ bool show_box(QMessageBox::Icon icon, const QString &title, const QString &text,
     for (QLabel *label : box.findChildren<QLabel *>()) {
         label->setTextFormat(Qt::PlainText);
         if (!detail.isEmpty() && label->text() == detail) label->setMinimumWidth(detail_width);
-        if (label->text() == text)
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(title) + title_bar_extra);
     }
+    make_room_for_title(box);
     box.button(QMessageBox::Ok)->setText("确定");
     if (question) {
         box.addButton(QMessageBox::Cancel)->setText("取消");
