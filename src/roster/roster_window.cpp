@@ -74,6 +74,7 @@ void w_drdc::export_template() const {
 }
 
 void w_drdc::import_students() {
+    if (!is_unchanged(batch)) return;
     const auto path = excel::connect() ? excel::choose_list() : std::nullopt;
     const auto cells = path ? excel::read_list(*path, &st_1) : std::nullopt;
     if (!cells) return;

@@ -268,7 +268,7 @@ TEST_F(Roster, RefusesToSaveOnceItsBatchsSubjectsHaveChanged) {
     EXPECT_EQ(stored("SELECT count(语文) FROM allnewinfo"), "0");
 }
 
-TEST_F(Roster, NeitherQueriesNorExportsATemplateOnceItsBatchsSubjectsHaveChanged) {
+TEST_F(Roster, NeitherQueriesNorExportsATemplateNorImportsOnceItsBatchsSubjectsHaveChanged) {
     const Driver batches("w_newbbdx");
     batches.open().click_cell("dw_3", 0); // unticks 数学 of 高一
     batches.click("cb_4");
@@ -277,10 +277,12 @@ TEST_F(Roster, NeitherQueriesNorExportsATemplateOnceItsBatchsSubjectsHaveChanged
     query("", "", "");
     files = {path("模板")};
     roster.click("cb_1");
+    import(list_file({{ 1, "新生", "男" }}));
+    EXPECT_EQ(files.size(), 1U) << "no file dialog";
     const std::string refusal = "对象“高一”的科目已被修改，请重新打开编班界面。";
-    EXPECT_EQ(said(), refusal + " / " + refusal);
+    EXPECT_EQ(said(), refusal + " / " + refusal + " / " + refusal);
     EXPECT_EQ(roster.headings("dw_1") + "; " + roster.rows("dw_1"), before);
-    EXPECT_EQ(stray_files(), "");
+    EXPECT_EQ(stray_files(), "名单.xls") << "and no template";
 }
 
 TEST_F(Roster, ASubjectWithoutAColumnIsReportedAtOpening) {
