@@ -2,6 +2,7 @@
 
 #include "data/batch.h"
 #include "data/totals.h"
+#include "data/variables.h"
 
 namespace {
 
@@ -25,11 +26,23 @@ Definition d_delete() {
             .key = {"主键", "学号", "姓名", "性别"}};
 }
 
-void show_ticks(Grid &ticks, const Grid &subject_rows) {
+SeenSubjects show_ticks(Grid &ticks, const Grid &subject_rows) {
+    SeenSubjects seen{subjects_in(subject_rows), {}};
     for (const int row : ticks.rows()) {
         const Value &subject = ticks.at(row, "k_mc");
-        ticks.set(row, "k_id", !subject.is_null() && subject_rows.find("x_kmnew", subject) ? ticked : unticked);
+        const bool is_ticked = !subject.is_null() && subject_rows.find("x_kmnew", subject);
+        ticks.set(row, "k_id", is_ticked ? ticked : unticked);
+        if (is_ticked) seen.ticked += subject.text();
     }
+    return seen;
+}
+
+void require_seen(const QString &batch, const Value &stamp, const SeenSubjects &seen) {
+    Batch as_seen{batch, {}, stamp};
+    for (const QString &subject : seen.read)
+        if (seen.ticked.contains(subject) || !sqlca.finds_row("SELECT 1 FROM kcinfo WHERE k_mc = ?", {subject}))
+            as_seen.subjects += subject;
+    require_registered(as_seen);
 }
 
 bool has_tick(const Grid &ticks) {

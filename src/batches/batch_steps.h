@@ -9,8 +9,18 @@ Definition d_kminfoobjectxz();
 // The students of one batch, for renaming or deleting them. Argument: its name.
 Definition d_delete();
 
+// A batch's subjects as the window read them, and those of them that its ticks could show: the catalogue that it read
+// may lack some.
+struct SeenSubjects {
+    QStringList read, ticked;
+};
+
 // Ticks exactly the subjects that the subject rows name.
-void show_ticks(Grid &ticks, const Grid &subject_rows);
+SeenSubjects show_ticks(Grid &ticks, const Grid &subject_rows);
+// Inside a save of ticks: throws Error unless the batch is stored with this stamp and with the subjects that were seen,
+// for the ticks take the place of all of them. A subject that had no tick is given up unseen only when the catalogue
+// has none for it now, as after its deletion there.
+void require_seen(const QString &batch, const Value &stamp, const SeenSubjects &seen);
 bool has_tick(const Grid &ticks);
 // Sends one subject row for each ticked subject in place of the batch's stored ones, and the totals that follow.
 void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const Value &stamp);

@@ -37,7 +37,7 @@ void w_newbbdx::select(int row) {
     dw_1.highlight({});
     publish_selection();
     read_contents(row);
-    show_ticks(dw_3, dw_2);
+    seen_subjects = show_ticks(dw_3, dw_2);
     dw_1.select(row);
     publish_selection();
 }
@@ -48,8 +48,16 @@ void w_newbbdx::select_newest() {
 }
 
 void w_newbbdx::read_contents(int row) {
-    dw_2.retrieve({dw_1.at(row, "n_dxm")});
-    dw_4.retrieve({dw_1.at(row, "n_dxm")});
+    const Value &name = dw_1.at(row, "n_dxm");
+    // A new batch has nothing stored but the students of no batch that it takes over. Under a name that another copy
+    // has stored since, they and the subject rows are that batch's.
+    if (dw_1.is_new(row) && is_stored_batch_name(name.text())) {
+        dw_2.clear();
+        dw_4.clear();
+        return;
+    }
+    dw_2.retrieve({name});
+    dw_4.retrieve({name});
 }
 
 void w_newbbdx::reload_list() {
@@ -106,7 +114,7 @@ void w_newbbdx::rename_batch() {
     if (name.isEmpty() || name == prompt) return notify("提示", "请输入更改对象名！");
     const auto taken = dw_1.find("n_dxm", name);
     // By the name that it has now: a new batch has taken over the students of its name, and would carry them along.
-    const Value current_name = dw_1.at(*row, "n_dxm");
+    const Value current_name = dw_1.at(*row, "n_dxm"), stamp = dw_1.at(*row, "n_date");
     if ((taken && taken != row) || (!taken && is_taken_batch_name(name, current_name))) {
         // Pointed out only while the notice is up: the next name is still meant for the selected batch.
         if (taken) dw_1.highlight({*taken});
@@ -114,6 +122,8 @@ void w_newbbdx::rename_batch() {
         return dw_1.highlight({*row});
     }
     const auto change = [&] {
+        // Its name may belong to a namesake that another copy has made since.
+        if (!dw_1.is_new(*row)) require_stored(current_name.text(), stamp);
         if (is_taken_batch_name(name, current_name)) throw Error(rename_refused); // again, now that nobody can write
         read_contents(*row); // afresh: students may have been saved since the batch was clicked
         dw_1.set(*row, "n_dxm", name);
@@ -130,8 +140,9 @@ void w_newbbdx::save() {
     const Value name = dw_1.at(*row, "n_dxm"), stamp = dw_1.at(*row, "n_date");
     const auto change = [&] {
         refuse_taken_names();
-        // Ticks sent under a name that another copy has just given up would make a batch without a register row.
-        if (!dw_1.is_new(*row)) require_stored(name.text(), stamp);
+        // Ticks sent under a name that another copy has just given up would make a batch without a register row, and
+        // ticks of subjects as they were would take away those that it has given the batch since.
+        if (!dw_1.is_new(*row)) require_seen(name.text(), stamp, seen_subjects);
         send_ticks(dw_3, dw_2, name, stamp);
     };
     if (save_changes(change, "存盘成功！", "存盘失败！")) cb_13.fire();
@@ -140,11 +151,14 @@ void w_newbbdx::save() {
 void w_newbbdx::delete_batch() {
     const auto row = require_selection();
     if (!row) return;
+    const Value name = dw_1.at(*row, "n_dxm"), stamp = dw_1.at(*row, "n_date");
     read_contents(*row);
     const QString question = "删除对象'" + vorq.dxm + "'时将会删除对应科目与学生信息,删除将无法恢复,是否删除？";
     const bool was_empty = dw_2.empty() && dw_4.empty();
     if (!was_empty && !ask("提示", question, Default::cancel)) return;
     const auto change = [&] {
+        // Not a namesake that another copy has made since.
+        if (!dw_1.is_new(*row)) require_stored(name.text(), stamp);
         read_contents(*row); // again, now that nobody else can write
         // What another copy has stored since is deleted only after the question.
         if (was_empty && !(dw_2.empty() && dw_4.empty())) throw Error(filled_since_chosen(vorq.dxm));

@@ -37,6 +37,7 @@ private:
     GridView &dw_3 = grid("dw_3", {1118, 60, 651, 1400}, d_kminfoobjectxz()); // the ticks
     Grid &dw_2 = work_grid("dw_2", d_kmxz());                                 // the selected batch's subject rows
     Grid &dw_4 = work_grid("dw_4", d_delete());                               // and its students
+    SeenSubjects seen_subjects;                                               // of the selected batch
 
     QGroupBox &gb_1 = frame("gb_1", {78, 1480, 1691, 204});
     Button &cb_1 =

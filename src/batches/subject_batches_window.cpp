@@ -43,7 +43,7 @@ void w_xkm::choose(int row) {
     const Identity batch = identity(row);
     dw_1.retrieve({batch.stored_name});
     dw_4.retrieve({batch.stored_name});
-    show_ticks(dw_3, dw_1);
+    seen = show_ticks(dw_3, dw_1);
     selected = batch;
     vorq.dxm = dw_2.text(row, "x_dxm");
     if (has_subject_changes) list_all();
@@ -90,16 +90,16 @@ void w_xkm::save() {
     if (!names_are_sound()) return notify("提示信息", unsound);
     const auto write = [&] {
         if (!names_are_sound()) throw Error(unsound); // again: another copy may have taken a name since
+        require_unchanged_elsewhere(row && !selected->stored_name.is_null() ? selected : unlisted);
         send_students();
         dw_2.update();
-        if (row) {
-            // Stored now, unless another copy has just renamed or deleted it.
-            require_stored(dw_2.text(*row, "x_dxm"), dw_2.at(*row, "x_date"));
+        if (row)
             send_ticks(dw_3, dw_1, dw_2.at(*row, "x_dxm"), dw_2.at(*row, "x_date"));
-        } else if (unlisted)
+        else if (unlisted)
             send_ticks(dw_3, dw_1, unlisted->stored_name, unlisted->stamp);
     };
     if (!save_and_report(sqlca, write)) return;
+    if (row || unlisted) seen = show_ticks(dw_3, dw_1);
     if (row) {
         selected = identity(*row);
         vorq.dxm = selected->stored_name.text();
@@ -109,6 +109,20 @@ void w_xkm::save() {
     }
     list_all();
     keep_names_of_unlisted();
+}
+
+// Inside the save: another copy may have renamed or deleted a batch that it deletes, renames or gives ticks, and made a
+// namesake, or may have given the batch other subjects. `ticked` is the stored batch that gets the ticks.
+void w_xkm::require_unchanged_elsewhere(const std::optional<Identity> &ticked) const {
+    const Record names = dw_2.deleted("x_dxm"), stamps = dw_2.deleted("x_date");
+    for (qsizetype i = 0; i < names.size(); ++i) require_stored(names[i].text(), stamps[i]);
+    for (const int row : dw_2.rows())
+        if (!dw_2.is_new(row) && dw_2.is_pending(row))
+            require_stored(identity(row).stored_name.text(), identity(row).stamp);
+    if (!ticked) return;
+    const QString name = ticked->stored_name.text();
+    // Off the list it has no rows left, and its ticks store it again, unless another copy has taken its name since.
+    if (find_row(*ticked) || is_stored_batch_name(name)) require_seen(name, ticked->stamp, seen);
 }
 
 // A name is also taken by a batch that the list does not show: one that a search has left out, one of the register

@@ -31,6 +31,7 @@ private:
     void delete_batch();
     bool is_deleted(const Identity &batch) const;
     void save();
+    void require_unchanged_elsewhere(const std::optional<Identity> &ticked) const;
     bool names_are_sound() const;
     void keep_names_of_unlisted();
     void send_students() const;
@@ -58,6 +59,7 @@ private:
     Worker &cb_1 = worker("cb_1", "none");
 
     std::optional<Identity> selected;
+    SeenSubjects seen; // of the selected batch
     // Batches that a save here took off the list, while their students still carry their names: a new batch under
     // such a name would take the students over.
     std::vector<Identity> off_the_list;

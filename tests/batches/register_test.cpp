@@ -21,6 +21,15 @@ protected:
         batches.type("sle_2", name);
         batches.click("cb_8");
     }
+    // As another copy that deletes 高二 and makes it again, which gives it another stamp, its own subject and students.
+    void make_senior_two_again(const QString &stamp) {
+        for (const char *sql : {"DELETE FROM new_bbdx WHERE n_dxm = '高二'", "DELETE FROM xkm_km WHERE x_dxm = '高二'",
+                                "DELETE FROM allnewinfo WHERE 对象名 = '高二'",
+                                "INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('高二', ?1)",
+                                "INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('高二', '数学', ?1)"})
+            other.execute(sql, QString(sql).contains("?1") ? Record{stamp} : Record{});
+        store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '高二', 9), (91, '高二', 8)");
+    }
     std::string names() {
         return stored("SELECT n_dxm FROM new_bbdx ORDER BY n_date") + " / " +
                stored("SELECT x_dxm, x_kmnew FROM xkm_km") + " / " + stored("SELECT 对象名 FROM allnewinfo");
@@ -267,6 +276,90 @@ TEST_F(Register, MoreThanFiftySubjectsAreNotHandedOver) {
     batches.click("cb_5");
     EXPECT_THAT(said(), HasSubstr("最多只能选择50个科目"));
     EXPECT_FALSE(roster.is_open());
+}
+
+// The window shows 高二 as it was; the 高二 that another copy has made since is another batch.
+TEST_F(Register, ANamesakeMadeMeanwhileIsNeitherDeletedNorRenamed) {
+    const std::pair<const char *, std::string> commands[] = {
+        {"cb_2", "删除对象'高二'时将会删除对应科目与学生信息,删除将无法恢复,是否删除？ / 删除失败！"},
+        {"cb_3", "是否确认更改'高二' / 存盘失败！"},
+    };
+    for (const auto &[command, told] : commands) {
+        make_senior_two_again(command);
+        const std::string namesake = names();
+        batches.click(command);
+        if (command == std::string("cb_3")) rename("高三");
+        EXPECT_EQ(said(), told) << command;
+        EXPECT_EQ(boxes.back().reason, "对象“高二”已被改名或删除。") << command;
+        EXPECT_EQ(names(), namesake) << command;
+        batches.close();
+        batches.open(); // shows the namesake now
+    }
+}
+
+// A batch added here and not saved yet has nothing stored of its own under a name that another copy has saved since.
+TEST_F(Register, ANewBatchLeavesAlonePartsOfANamesakeSavedMeanwhile) {
+    for (const bool is_rename : {false, true}) {
+        add("丙");
+        store("INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('丙', '9')");
+        store("INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('丙', '数学', '9')");
+        store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '丙', 9)");
+        const std::string namesake = names();
+        if (is_rename) {
+            batches.click("cb_3");
+            rename("丁");
+        } else
+            batches.click("cb_2");
+        EXPECT_EQ(said(), is_rename ? "是否确认更改'丙' / 存盘成功！" : "删除成功！");
+        EXPECT_EQ(names(), is_rename
+                               ? "高一; 高二; 丁; 丙 / 高一|语文; 高一|数学; 高二|英语; 丙|数学 / 丙; 高一; 高一; 高二"
+                               : namesake);
+        store("DELETE FROM new_bbdx WHERE n_dxm IN ('丙', '丁')");
+        store("DELETE FROM xkm_km WHERE x_dxm = '丙'");
+        store("DELETE FROM allnewinfo WHERE 对象名 = '丙'");
+        batches.close();
+        batches.open();
+    }
+}
+
+// Ticks take the place of all of a batch's subjects, so they are saved only as the user saw the subjects stored.
+TEST_F(Register, TicksDoNotTakeAwaySubjectsThatAnotherCopyGaveTheBatch) {
+    const auto give_physics = [this] {
+        other.add_column("allnewinfo", "物理", {ColumnType::number});
+        store("INSERT INTO kcinfo (k_id, k_mc) VALUES (4, '物理')");
+        store("INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) SELECT '高二', '物理', n_date FROM new_bbdx WHERE n_dxm = "
+              "'高二'");
+    };
+    const std::string refusal = "对象“高二”的科目已被修改，请重新打开编班界面。";
+    give_physics(); // to the catalogue too, which the window read before
+    batches.click_cell("dw_1", 0);
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, refusal);
+    batches.close();
+    batches.open().click_cell("dw_1", 0);
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_THAT(names(), HasSubstr("高二|英语; 高二|物理 /"));
+
+    batches.click_cell("dw_1", 0);
+    batches.click_cell("dw_3", 2); // unticks 英语
+    store_during_next_save("INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) SELECT '高二', '语文', n_date FROM new_bbdx "
+                           "WHERE n_dxm = '高二'");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, refusal);
+    EXPECT_THAT(names(), HasSubstr("高二|英语; 高二|物理; 高二|语文 /"));
+}
+
+// A subject deleted from the catalogue has no tick, and leaves its batches at their next save, as its deletion warned.
+TEST_F(Register, ASubjectNoLongerInTheCatalogueLeavesTheBatch) {
+    store("DELETE FROM kcinfo WHERE k_mc = '数学'");
+    batches.close();
+    batches.open().click_cell("dw_1", 1);
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！");
+    EXPECT_EQ(names(), "高一; 高二 / 高二|英语; 高一|语文 / 高一; 高一; 高二");
 }
 
 } // namespace

@@ -16,6 +16,14 @@ protected:
         batches.open();
     }
 
+    // As another copy that deletes 甲 and makes it again in the register, which gives it another stamp, and students.
+    void make_first_again() {
+        for (const char *sql : {"DELETE FROM xkm_km WHERE x_dxm = '甲'", "DELETE FROM allnewinfo WHERE 对象名 = '甲'",
+                                "INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('甲', '9')",
+                                "INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('甲', '数学', '9')"})
+            other.execute(sql);
+        store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '甲', 9), (91, '甲', 8)");
+    }
     std::string names() {
         return stored("SELECT x_dxm, x_kmnew FROM xkm_km ORDER BY 2, 1") + " / " +
                stored("SELECT 学号, 对象名 FROM allnewinfo");
@@ -201,6 +209,50 @@ TEST_F(SubjectBatches, TheWorkersFindBatchesAndChangeSubjectRows) {
     EXPECT_THAT(said(), testing::EndsWith("故相应的对象也将删除，是否删除？ / 对象的科目已经被修改,是否存盘？"));
     EXPECT_EQ(batches.rows("dw_2", {"x_dxm"}), "乙; 甲");
     EXPECT_EQ(batches.rows("dw_3"), "☑|语文; ☐|数学");
+}
+
+// The list shows 甲 as it was; the 甲 that another copy has made since is another batch.
+TEST_F(SubjectBatches, ANamesakeMadeMeanwhileIsNeitherDeletedNorRenamed) {
+    for (const bool is_rename : {false, true}) {
+        batches.click_cell("dw_2", 1);
+        if (is_rename)
+            batches.type_cell("dw_2", 1, "x_dxm", "丙");
+        else
+            batches.click("cb_9");
+        make_first_again();
+        const std::string namesake = names();
+        batches.click("cb_4");
+        EXPECT_THAT(said(), testing::EndsWith("存盘失败！"));
+        EXPECT_EQ(boxes.back().reason, "对象“甲”已被改名或删除。");
+        EXPECT_EQ(names(), namesake);
+        store("DELETE FROM new_bbdx");
+        store("UPDATE xkm_km SET x_date = '2020-01-01-00-00-10 ' WHERE x_dxm = '甲'"); // its own again
+        batches.close();
+        batches.open();
+    }
+}
+
+TEST_F(SubjectBatches, ABatchOffTheListGetsNoTicksOnceAnotherCopyHasTakenItsName) {
+    batches.click_cell("dw_2", 1);
+    batches.click_cell("dw_3", 0); // unticks 语文, the last subject of 甲
+    batches.click("cb_4");
+    store("INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('甲', '9')");
+    store("INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('甲', '数学', '9')");
+    batches.click_cell("dw_3", 0);
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘成功！ / 存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "对象“甲”已被改名或删除。");
+    EXPECT_EQ(stored("SELECT x_dxm, x_kmnew, x_date FROM xkm_km WHERE x_dxm = '甲'"), "甲|数学|9");
+}
+
+TEST_F(SubjectBatches, TicksDoNotTakeAwaySubjectsThatAnotherCopyGaveTheBatch) {
+    batches.click_cell("dw_2", 0);
+    store_during_next_save(
+        "INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) SELECT '乙', '语文', x_date FROM xkm_km WHERE x_dxm = '乙'");
+    batches.click("cb_4");
+    EXPECT_EQ(said(), "存盘失败！");
+    EXPECT_EQ(boxes.back().reason, "对象“乙”的科目已被修改，请重新打开编班界面。");
+    EXPECT_EQ(names(), "乙|数学; 乙|语文; 甲|语文 / 1|甲; 2|乙");
 }
 
 } // namespace
