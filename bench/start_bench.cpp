@@ -4,10 +4,14 @@
 
 namespace {
 
-// From starting the real program until it paints its first window.
+// From starting the real program until it paints its first window, in a folder with as many passwords in the clear
+// as the argument says, each of which takes a tenth of a second to hash.
 void login_window(benchmark::State &state) {
     Workplace folder;
     for (auto _ : state) {
+        folder.store("DELETE FROM userinfo WHERE u_id > 1");
+        for (qint64 user = 2; user < state.range(0) + 2; ++user)
+            folder.store("INSERT INTO userinfo VALUES (?, ?, 0, ?)", {"用户" + QString::number(user), "口令", user});
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
@@ -24,6 +28,6 @@ void login_window(benchmark::State &state) {
     }
 }
 
-BENCHMARK(login_window)->Apply(timed_by_hand);
+BENCHMARK(login_window)->Arg(0)->Arg(30)->Apply(timed_by_hand);
 
 } // namespace

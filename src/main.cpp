@@ -1,4 +1,5 @@
 #include "app/windows.h"
+#include "data/clear_passwords.h"
 #include "data/data_folder.h"
 #include "data/variables.h"
 #include "platform/ui/appearance.h"
@@ -21,5 +22,6 @@ int main(int, char **argv) {
     if (notice) warn("提示信息", *notice);
     Desktop windows(sqlca, window_table());
     windows.open("w_login");
+    const ClearPasswords hashing(sqlca);
     return QApplication::exec();
 }

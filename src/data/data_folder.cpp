@@ -1,32 +1,9 @@
 #include "data/data_folder.h"
 
-#include "data/password.h"
 #include "data/schema.h"
 #include "data/variables.h"
-#include "platform/db/sql.h"
 
 #include <QTemporaryDir>
-
-namespace {
-
-// Hashed before the transaction, which a tenth of a second for each user would hold too long; a password is replaced
-// only if it is still what was read. A failure stops no start: the next one tries again, and a login hashes its own.
-void hash_clear_passwords(Database &database) try {
-    const QString row_id = quoted(database.row_id_name("userinfo"));
-    std::vector<Record> replacements; // hash, row id, clear text
-    for (const Record &user : database.select("SELECT " + row_id + ", u_mm FROM userinfo WHERE u_mm IS NOT NULL"))
-        if (!is_password_hash(user[1].text()))
-            replacements.push_back({hash_password(user[1].text()), user[0], user[1]});
-    if (replacements.empty()) return;
-    database.begin();
-    for (const Record &replacement : replacements)
-        database.execute("UPDATE userinfo SET u_mm = ? WHERE " + row_id + " = ? AND u_mm = ?", replacement);
-    database.commit();
-} catch (const Error &) {
-    database.rollback();
-}
-
-} // namespace
 
 std::optional<QString> open_data_folder(const QDir &folder) {
     const QString path = folder.absoluteFilePath(database_file), shown = QDir::toNativeSeparators(path);
@@ -45,7 +22,6 @@ std::optional<QString> open_data_folder(const QDir &folder) {
     if (!QFileInfo(folder.absolutePath()).isWritable())
         return "数据文件夹是只读的，在它改为可写之前，什么都不能保存：\n" +
                QDir::toNativeSeparators(folder.absolutePath());
-    hash_clear_passwords(sqlca);
     return {};
 }
 

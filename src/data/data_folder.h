@@ -10,8 +10,8 @@ inline const QString database_file = "duv.mdb";
 inline const QString template_file = "excelfile/template.xls";
 inline const QString manual_file = "操作说明.files/操作说明.htm";
 
-// Connects sqlca, hashes the passwords that an older folder holds in the clear, and notes the template's path. Throws
-// Error with a reason that a person can act on. Returns what the user must be told before signing in, if anything.
+// Connects sqlca and notes the template's path. Throws Error with a reason that a person can act on. Returns what the
+// user must be told before signing in, if anything.
 std::optional<QString> open_data_folder(const QDir &folder);
 
 // Makes the database with its one user, admin. It appears whole or not at all, and never replaces a file.

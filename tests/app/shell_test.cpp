@@ -1,11 +1,14 @@
+#include "data/clear_passwords.h"
 #include "data/data_folder.h"
 #include "data/password.h"
 #include "platform/value/text.h"
 #include "support/window_test.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -66,25 +69,55 @@ TEST_F(Shell, AReadOnlyDataFileOrFolderIsToldOfAtTheStartAndTakesASaveOnceItIsWr
     EXPECT_EQ(stored("SELECT u_yhm FROM userinfo"), "admin; 王老师; 李老师");
 }
 
-TEST_F(Shell, OpeningAFolderHashesEveryPasswordInTheClearInOneTransaction) {
+void finish(const ClearPasswords &hashing) {
+    while (!hashing.is_done()) {
+        QThread::msleep(10);
+        settle();
+    }
+}
+
+// They are hashed while the login shows, a tenth of a second each, and stored in one transaction.
+TEST_F(Shell, PasswordsInTheClearAreHashedWhileTheLoginShows) {
     store("INSERT INTO userinfo VALUES ('b', '口令', 0, 2), ('c', '', 0, 3), "
           "('d', NULL, 0, 4), ('e', '口令', 0, 5)");
     refuse("UPDATE ON userinfo", "NEW.u_id = 5");
-    EXPECT_EQ(open_data_folder(QDir::current()), std::nullopt);
-    EXPECT_EQ(stored("SELECT group_concat(u_yhm) FROM userinfo WHERE u_mm NOT "
-                     "LIKE '$argon2id$%'"),
-              "b,c,e");
+    QElapsedTimer started;
+    started.start();
+    {
+        const ClearPasswords hashing(sqlca);
+        EXPECT_LT(started.elapsed(), 100);
+        finish(hashing);
+    }
+    EXPECT_EQ(stored("SELECT group_concat(u_yhm) FROM userinfo WHERE u_mm NOT LIKE '$argon2id$%'"), "b,c,e");
     allow_writes();
-    open_data_folder(QDir::current());
-    const std::string hashed = stored("SELECT u_yhm, u_mm FROM userinfo");
+    {
+        const ClearPasswords hashing(sqlca);
+        log_in("e", "口令");
+        finish(hashing);
+    }
     EXPECT_EQ(stored("SELECT u_yhm, substr(u_mm, 1, 10) FROM userinfo"),
               "admin|$argon2id$; b|$argon2id$; c|$argon2id$; d|; e|$argon2id$");
-    open_data_folder(QDir::current());
+    EXPECT_EQ(stored("SELECT u_mm FROM userinfo WHERE u_yhm = 'e'"), vorq.paws.toStdString());
+    const std::string hashed = stored("SELECT u_yhm, u_mm FROM userinfo");
+    finish(ClearPasswords(sqlca));
     EXPECT_EQ(stored("SELECT u_yhm, u_mm FROM userinfo"), hashed);
-    for (const auto &[name, password] : {std::pair{"b", "口令"}, {"c", ""}, {"e", "口令"}, {"admin", "secret"}}) {
+    for (const auto &[name, password] : {std::pair{"b", "口令"}, {"c", ""}, {"admin", "secret"}}) {
         log_in(name, password);
         EXPECT_EQ(vorq.username, name);
     }
+}
+
+// The program may end before the hashes are made: nothing waits for them, and nothing is stored.
+TEST_F(Shell, AnEndWhileHashingWaitsForOneHashAtMost) {
+    for (int user = 2; user < 12; ++user)
+        store("INSERT INTO userinfo VALUES (?, '口令', 0, ?)", {QString::number(user), user});
+    QElapsedTimer started;
+    started.start();
+    std::optional<ClearPasswords> hashing(sqlca);
+    hashing.reset();
+    settle();
+    EXPECT_LT(started.elapsed(), 500);
+    EXPECT_EQ(stored("SELECT count(*) FROM userinfo WHERE u_mm = '口令'"), "10");
 }
 
 TEST_F(Shell, ALoginReplacesAClearPasswordByItsHash) {
