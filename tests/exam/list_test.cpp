@@ -414,6 +414,29 @@ TEST_F(ExamineeList, AnImportRefusesAStudentNumberThatIsAFormulaWithoutAResult) 
     }
 }
 
+// XlsxWriter pads an array formula's range below its first cell with 0, in a workbook that asks to be calculated on
+// opening.
+TEST_F(ExamineeList, EveryCellOfAnArrayFormulaIsAFormulaWithoutAResult) {
+    list.click("cb_15");
+    const QJsonValue none;
+    QJsonArray rows{
+        QJsonArray{"学号", "考号", "姓名", "性别", "考场号", "座号", "地（市）", "县（区）", "学校", "班级", "成绩"}};
+    for (int number = 21; number <= 23; ++number) {
+        QJsonArray cells{number, "K" + QString::number(number), none, "男", none, none, none, none, none, none, none};
+        if (number == 21) {
+            cells[2] = array_formula("=\"生\"&A2:A4", 3, true);      // 姓名
+            cells[4] = array_formula("=A2:A4-20", 3);                // 考场号
+            cells[10] = array_formula("=IF(A2:A9=\"\",\"\",90)", 8); // 成绩, below the list
+        }
+        rows.append(cells);
+    }
+    files = {xlsxwriter_file(rows)};
+    list.click("cb_7");
+    EXPECT_EQ(said(), "是否导入期末数据？ / 数据导入成功!");
+    EXPECT_EQ(boxes.back().reason, "有9个单元格无法识别，已按空白单元格导入；第一个在第2行“姓名”列。");
+    EXPECT_EQ(list.rows("dw_1", {"学号", "考号", "姓名", "考场号", "成绩"}), "21|K21|||; 22|K22|||; 23|K23|||");
+}
+
 TEST_F(ExamineeList, TheTemplateHasTheColumnsOfTheImport) {
     files = {path("模板.xls")};
     list.click("cb_6");

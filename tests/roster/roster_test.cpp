@@ -125,6 +125,26 @@ TEST_F(Roster, FormulasWithoutAResultNeitherFillRowsNorPassForTheirPlaceholder) 
               "112|张三|; 205|李四|; 312|O'Neil|; 1002|学生|; 1003||; 1004|学生|; 1002|学生|; 1003||; 1004|学生|");
 }
 
+// XlsxWriter pads an array formula's range below its first cell with 0, in a workbook that asks to be calculated on
+// opening.
+TEST_F(Roster, EveryCellOfAnArrayFormulaIsAFormulaWithoutAResult) {
+    const QJsonValue none;
+    QJsonArray rows{QJsonArray{"学号*", "姓名*", "性别*"}};
+    for (int number = 1002; number <= 1004; ++number) {
+        QJsonArray cells{number, "学生", "女"};
+        while (cells.size() < 12) cells.append(none);
+        if (number == 1002) {
+            cells[4] = array_formula("=\"路\"&A2:A4", 3, true);            // 家庭地址
+            cells[11] = array_formula("=IF(A2:A9=\"\",\"\",\"一小\")", 8); // 来源学校, below the list
+        }
+        rows.append(cells);
+    }
+    import(xlsxwriter_file(rows));
+    EXPECT_EQ(said(), "数据导入完成!");
+    EXPECT_EQ(boxes.back().reason, "有6个单元格无法识别，已按空白单元格导入；第一个在第2行“家庭地址”列。");
+    EXPECT_EQ(roster.rows("dw_1", {"学号", "家庭地址", "来源学校"}), "112||; 205||; 312||; 1002||; 1003||; 1004||");
+}
+
 TEST_F(Roster, AnUnreadableWorkbookChangesNothing) {
     write_file(path("名单.xls"), "学号,姓名");
     import(path("名单.xls"));

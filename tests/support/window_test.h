@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -31,6 +32,10 @@ protected:
     // write_xlsx.py.
     QString openpyxl_file(const QJsonArray &rows) const { return written_xlsx(rows, {}); }
     QString xlsxwriter_file(const QJsonArray &rows) const { return written_xlsx(rows, {"xlsxwriter"}); }
+    // A cell of these rows for XlsxWriter: an array formula whose range reaches so many rows down.
+    static QJsonObject array_formula(const QString &formula, int rows, bool dynamic = false) {
+        return {{"array", formula}, {"rows", rows}, {"dynamic", dynamic}};
+    }
 
 private:
     QString written_xlsx(const QJsonArray &rows, const QStringList &writer) const;

@@ -4,6 +4,9 @@
 ROWS is JSON, a list of rows from row 1 on, each a list of cells. A text that starts with "=" is a formula, which
 openpyxl stores without a result and XlsxWriter with the result 0, in a workbook that asks to be calculated on
 opening. Every cell is bold, so a row of nulls is a row of formatting alone.
+
+For XlsxWriter, a cell {"array": "=...", "rows": N, "dynamic": true} is an array formula, dynamic if so marked, whose
+range goes N rows down from it. XlsxWriter pads the range's other cells with the result 0.
 """
 
 import json
@@ -15,9 +18,16 @@ if sys.argv[3:] == ["xlsxwriter"]:
 
     with xlsxwriter.Workbook(sys.argv[1]) as book:
         sheet, bold = book.add_worksheet(), book.add_format({"bold": True})
+        arrays = []
         for row, cells in enumerate(rows):
             for column, value in enumerate(cells):
-                sheet.write(row, column, value, bold)
+                if isinstance(value, dict):
+                    arrays.append((row, column, value))
+                else:
+                    sheet.write(row, column, value, bold)
+        for row, column, array in arrays:  # last, since the cells of their ranges are written as nulls too
+            write = sheet.write_dynamic_array_formula if array.get("dynamic") else sheet.write_array_formula
+            write(row, column, row + array["rows"] - 1, column, array["array"], bold)
 else:
     import openpyxl
     from openpyxl.styles import Font

@@ -173,14 +173,29 @@ class Xlsx(Reading):
             sheet = book.add_worksheet()
             sheet.write_column(0, 0, [7, "=A1+1", '="甲"', "=A1>1", "x"])
             sheet.write_formula(5, 0, "=A1*2", None, 14)
-        self.assert_reads_column([["number", 7], *[["uncalculated", None]] * 3, ["text", "x"], ["uncalculated", None]])
+            # Only the first cell of an array formula's range holds the formula; XlsxWriter pads the others with 0.
+            sheet.write_array_formula(6, 0, 7, 1, "{=A1:B2}")
+            sheet.write_dynamic_array_formula(8, 0, 9, 0, "=A1:A2")
+            sheet.write_column(6, 2, [1, None, 2])
+            sheet.write_row(8, 1, [3])
+            sheet.write(10, 0, "y")
+        values = {(1, 1): 7, (5, 1): "x", (7, 3): 1, (9, 2): 3, (9, 3): 2, (11, 1): "y"}
+        results = {cell: 0 for cell in [(2, 1), (3, 1), (4, 1), (7, 1), (7, 2), (8, 1), (8, 2), (9, 1), (10, 1)]}
+        results[6, 1] = 14
+
+        def read_as(result):
+            cells = {cell: ["text" if isinstance(value, str) else "number", value] for cell, value in values.items()}
+            cells |= {cell: result(value) for cell, value in results.items()}
+            return [[*cell, *content] for cell, content in sorted(cells.items())]
+
+        self.assert_reads(read_as(lambda _: ["uncalculated", None]))
         with zipfile.ZipFile(self.file) as archive:
             parts = {name: archive.read(name) for name in archive.namelist()}
         parts["xl/workbook.xml"] = parts["xl/workbook.xml"].replace(b'fullCalcOnLoad="1"', b'fullCalcOnLoad="0"')
         with zipfile.ZipFile(self.file, "w") as archive:
             for name, content in parts.items():
                 archive.writestr(name, content)
-        self.assert_reads_column([["number", n] for n in (7, 0, 0, 0)] + [["text", "x"], ["number", 14]])
+        self.assert_reads(read_as(lambda value: ["number", value]))
 
     def test_the_farthest_cell(self):
         self.write_parts('<row r="1048576"><c r="XFC1048576"/><c><v>1</v></c></row>')

@@ -27,18 +27,49 @@ Position checked(Position position) {
     return position;
 }
 
+// The cells of array formulas, each a range such as "A1:C9" that only its first cell shows the formula of. Ranges never
+// overlap, so of those that reach down to the current row, one is found by its first column.
+class ArrayRanges {
+public:
+    void add(const QString &range) {
+        const Position one = checked(parse_reference(range.section(u':', 0, 0)));
+        const Position other = range.contains(u':') ? checked(parse_reference(range.section(u':', 1))) : one;
+        const Position first{std::min(one.row, other.row), std::min(one.column, other.column)};
+        const Position last{std::max(one.row, other.row), std::max(one.column, other.column)};
+        open.erase(open.lower_bound(first.column), open.upper_bound(last.column)); // ranges that ended above
+        open[first.column] = last;
+    }
+
+    // Rows are read from the top down.
+    bool covers(Position cell) {
+        for (auto range = open.upper_bound(cell.column); range != open.begin();) {
+            --range;
+            if (range->second.row >= cell.row) return cell.column <= range->second.column;
+            range = open.erase(range);
+        }
+        return false;
+    }
+
+private:
+    std::map<int, Position> open; // the last cell of each range, by its first column
+};
+
 // A <c> element as it stands in the file.
 struct CellElement {
     QString type;
     std::size_t style = 0;
     std::optional<QString> content;
     bool has_formula = false;
+    QString array_range; // of an array formula that it is the first cell of
 };
 
 CellElement read_element(XmlPart &xml) {
     CellElement cell{.type = xml.attribute(u"t"), .style = xml.attribute(u"s").toUInt()};
     xml.for_each_child([&] {
-        if (xml.is(u"f")) cell.has_formula = true;
+        if (xml.is(u"f")) {
+            cell.has_formula = true;
+            if (xml.attribute(u"t") == u"array") cell.array_range = xml.attribute(u"ref");
+        }
         if (xml.is(u"v") && !cell.content) cell.content = read_plain_text(xml);
         if (xml.is(u"is")) cell.content = read_rich_text(xml);
     });
@@ -83,13 +114,18 @@ Cell decode(const CellElement &cell, const XlsxFile &file) {
 // A row or a cell that does not say where it is follows the one before.
 void read_rows(XmlPart &xml, const XlsxFile &file, Cells &cells) {
     Position at;
+    ArrayRanges arrays;
     xml.for_each_child(u"row", [&] {
         const QString row = xml.attribute(u"r");
         at = {checked({row.isEmpty() ? at.row + 1 : row.toInt(), 1}).row, 0};
         xml.for_each_child(u"c", [&] {
             const QString reference = xml.attribute(u"r");
             at = checked(reference.isEmpty() ? Position{at.row, at.column + 1} : parse_reference(reference));
-            cells.put(at, decode(read_element(xml), file));
+            CellElement cell = read_element(xml);
+            if (!cell.array_range.isEmpty()) arrays.add(cell.array_range);
+            // The others of the range hold the formula too, and what is stored there is their part of its result.
+            cell.has_formula = cell.has_formula || arrays.covers(at);
+            cells.put(at, decode(cell, file));
         });
     });
 }
