@@ -183,6 +183,27 @@ TEST_F(Results, AnExportStopsAtAStepThatFails) {
     EXPECT_EQ(stray_files() + results.text("st_2"), "结果.xls");
 }
 
+// A subject without its column, which no batch should have, stops the export at its first statistics. While the box
+// is up, another copy of the program can save: the export reads no more.
+TEST_F(Results, AnExportTellsWhyAStepFailedOnlyOnceItHasStoppedReading) {
+    store("INSERT INTO xkm_km (x_dxm, x_kmnew) VALUES ('高一', '物理')");
+    results.open();
+    write_file(path("结果.xls"), "old");
+    bool saved = false;
+    while_shown = [&] {
+        if (boxes.back().title != "错误信息1!") return;
+        try {
+            store("UPDATE allnewinfo SET 总分 = 0 WHERE 姓名 = '甲'");
+            saved = true;
+        } catch (const Error &) {
+        }
+    };
+    export_to("结果.xls");
+    EXPECT_THAT(said(), testing::MatchesRegex(".*是否覆盖？ / .*物理.*"));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(file_content(path("结果.xls")), "old");
+}
+
 TEST_F(Results, TheCopyShowsAndExportsTheSame) {
     results.open();
     copy.open();

@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int detail_width = 320; // Qt would squeeze it to the width of the short text above
@@ -39,6 +42,19 @@ bool show_box(QMessageBox::Icon icon, const QString &title, const QString &text,
     return box.exec() == QMessageBox::Ok;
 }
 
+struct Notice {
+    QMessageBox::Icon icon;
+    QString title, text, detail;
+};
+
+int holders = 0;
+std::vector<Notice> held;
+
+void tell(const Notice &notice) {
+    if (holders > 0) return held.push_back(notice);
+    show_box(notice.icon, notice.title, notice.text, notice.detail);
+}
+
 class FileDialog : public QFileDialog {
 public:
     explicit FileDialog(const QString &title) : QFileDialog(QApplication::activeWindow(), title, QDir::currentPath()) {
@@ -55,11 +71,20 @@ public:
 } // namespace
 
 void notify(const QString &title, const QString &text, const QString &detail) {
-    show_box(QMessageBox::Information, title, text, detail);
+    tell({QMessageBox::Information, title, text, detail});
 }
 
 void warn(const QString &title, const QString &text, const QString &detail) {
-    show_box(QMessageBox::Warning, title, text, detail);
+    tell({QMessageBox::Warning, title, text, detail});
+}
+
+HeldBoxes::HeldBoxes() {
+    ++holders;
+}
+
+HeldBoxes::~HeldBoxes() {
+    if (--holders > 0) return;
+    for (const Notice &notice : std::exchange(held, {})) tell(notice);
 }
 
 bool ask(const QString &title, const QString &text, Default button) {

@@ -17,6 +17,16 @@ bool ask(const QString &title, const QString &text, Default button);
 // The same with the exclamation icon, and Cancel as the default.
 bool ask_with_warning(const QString &title, const QString &text, const QString &detail = {});
 
+// While one lives, notices and warnings wait, and are shown when the last one ends: a box that waits inside a read
+// transaction would keep every other copy of the program from saving. A question is asked at once.
+class HeldBoxes {
+public:
+    HeldBoxes();
+    ~HeldBoxes();
+    HeldBoxes(const HeldBoxes &) = delete;
+    HeldBoxes &operator=(const HeldBoxes &) = delete;
+};
+
 std::optional<QString> choose_file_to_open(const QString &title);
 // `filter` is a description and a pattern, such as "Text, *.TXT". The pattern's extension is added to a name that
 // lacks it, and nothing is asked about a file that exists.
