@@ -2,15 +2,13 @@
 #include "data/data_folder.h"
 #include "data/password.h"
 #include "platform/value/text.h"
+#include "support/file_access.h"
 #include "support/window_test.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QThread>
-
-#include <unistd.h>
 
 namespace {
 
@@ -24,16 +22,6 @@ protected:
 
     const Driver login{"w_login"}, main{"w_main"}, users{"w_usermagage"};
 };
-
-// Root may write to a file whatever its mode, but not to an immutable one.
-bool set_read_only(const QString &file, bool read_only) {
-    if (geteuid() != 0) {
-        const auto entered = QFileInfo(file).isDir() ? QFile::ExeOwner : QFile::Permissions();
-        return QFile::setPermissions(file, QFile::ReadOwner | entered |
-                                               (read_only ? QFile::Permissions() : QFile::WriteOwner));
-    }
-    return QProcess::execute("chattr", {read_only ? "+i" : "-i", file}) == 0;
-}
 
 TEST_F(Shell, AFileThatIsNotOurDatabaseIsRefusedAndLeftAlone) {
     const QDir folder(path("excelfile"));
@@ -50,23 +38,34 @@ TEST_F(Shell, AFileThatIsNotOurDatabaseIsRefusedAndLeftAlone) {
 }
 
 TEST_F(Shell, AReadOnlyDataFileOrFolderIsToldOfAtTheStartAndTakesASaveOnceItIsWritable) {
-    for (const auto &[file, name] : {std::pair{path(database_file), "王老师"}, {path("."), "李老师"}}) {
-        if (!set_read_only(file, true)) GTEST_SKIP() << "cannot make a file read-only here";
-        const auto writable = qScopeGuard([&] { set_read_only(file, false); });
-        EXPECT_THAT(open_data_folder(QDir::current()).value_or("").toStdString(), HasSubstr("只读"));
+    const QString file = path(database_file), folder = QFileInfo(file).absolutePath();
+    const std::vector<std::tuple<QStringList, QString, QString>> cases = {
+        {{file}, "数据库文件是只读的，在它改为可写之前，什么都不能保存：\n" + file, "王老师"},
+        {{folder}, "数据文件夹是只读的，在它改为可写之前，什么都不能保存：\n" + folder, "李老师"},
+        {{file, folder},
+         "数据库文件和数据文件夹都是只读的，在它们改为可写之前，什么都不能保存：\n" + file + "\n" + folder,
+         "张老师"},
+    };
+    for (const auto &[read_only, notice, name] : cases) {
+        const auto set = [&](bool value) {
+            return std::ranges::all_of(read_only, [&](const QString &place) { return set_read_only(place, value); });
+        };
+        const auto writable = qScopeGuard([&] { set(false); });
+        if (!set(true)) GTEST_SKIP() << "cannot make a file read-only here";
+        EXPECT_EQ(open_data_folder(QDir::current()), notice);
         users.open().click("cb_1");
         users.type_cell("dw_1", users.grid("dw_1").count() - 1, "u_yhm", name);
         users.click("cb_3");
         // A folder that nobody may write, as the superuser makes it, does not let the journal be made at all.
         EXPECT_THAT(boxes.back().reason, testing::AnyOf("数据库文件或它所在的文件夹是只读的。",
                                                         "无法打开数据库文件，请检查它和它所在文件夹的访问权限。"));
-        set_read_only(file, false);
+        set(false);
         users.click("cb_3");
         EXPECT_EQ(said(), "数据存盘失败！ / 存盘成功！");
         EXPECT_EQ(open_data_folder(QDir::current()), std::nullopt);
         users.close();
     }
-    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo"), "admin; 王老师; 李老师");
+    EXPECT_EQ(stored("SELECT u_yhm FROM userinfo"), "admin; 王老师; 李老师; 张老师");
 }
 
 void finish(const ClearPasswords &hashing) {
