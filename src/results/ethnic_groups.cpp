@@ -1,5 +1,6 @@
 #include "results/ethnic_groups.h"
 
+#include "data/data_folder.h"
 #include "data/schema.h"
 #include "data/variables.h"
 #include "platform/ui/boxes.h"
@@ -20,6 +21,7 @@ Definition d_mznew() {
 bool register_ethnic_group(Grid &list, const QString &group) {
     // Nothing to write, so no transaction, which would end an export's reading.
     if (list.find("mzmc", group) && has_own_column(group)) return true;
+    if (!data_folder_is_writable()) return true; // shown all the same, see ethnicity_layout
     // An export registers the groups before it reads, so this one was stored by another copy in between.
     if (sqlca.is_reading()) throw Error("民族在导出时被别处修改了，请重新导出。");
     bool adding_column = false;
@@ -41,4 +43,13 @@ bool register_ethnic_group(Grid &list, const QString &group) {
             warn("提示信息", "名族添加失败！", error.text());
         return false;
     }
+}
+
+Definition ethnicity_layout(const QStringList &groups) {
+    Definition layout{.table = "bj_mz_new",
+                      .columns = columns_named(QStringList{"班级"} + groups + QStringList{"空族"})};
+    // A read-only folder keeps a new group from its own column; it is a count like 空族, whose column it borrows.
+    for (Column &column : layout.columns)
+        if (!is_built_in_column(layout.table, column.name) && !has_own_column(column.name)) column.source = "空族";
+    return layout;
 }

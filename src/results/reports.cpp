@@ -94,8 +94,7 @@ bool Reports::note_ethnic_groups(const std::vector<mzstru> &groups) {
 }
 
 bool Reports::build_ethnicity_grid(const QStringList &groups) {
-    const Definition layout{.table = "bj_mz_new",
-                            .columns = columns_named(QStringList{"班级"} + groups + QStringList{"空族"})};
+    const Definition layout = ethnicity_layout(groups);
     sle_1.setText(layout.select());
     return build_grid(shown, layout, {"提示", "错误信息32!", "请选择相应对象后才能查询到数据"});
 }

@@ -1,4 +1,8 @@
+#include "data/data_folder.h"
+#include "support/file_access.h"
 #include "support/window_test.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -113,6 +117,22 @@ TEST_F(Results, AGroupThatAnotherCopyRegisteredMeanwhileIsNotRegisteredAgain) {
     EXPECT_EQ(said(), "");
     EXPECT_EQ(stored("SELECT mzmc FROM mzlist"), "汉族; 回族; 空");
     EXPECT_EQ(results.rows("dw_1"), "|1|0|0; 1|2|1|0; 3|0|0|1");
+}
+
+TEST_F(Results, AReadOnlyFolderShowsAndExportsNewGroupsWithoutStoringThem) {
+    const QString folder = QFileInfo(path(database_file)).absolutePath();
+    QDir().mkpath(path("usb"));
+    const auto writable = qScopeGuard([&] { set_read_only(folder, false); });
+    if (!set_read_only(folder, true)) GTEST_SKIP() << "cannot make a folder read-only here";
+    results.open();
+    query("高一");
+    results.click("cb_3");
+    EXPECT_EQ(shown(results), "班级|汉族|回族|空族; |1|0|0; 1|2|1|0; 3|0|0|1");
+    export_to("usb/结果.xls");
+    EXPECT_EQ(said(), "是否导出高一全部信息到excel？ / 文件导出完成!");
+    EXPECT_EQ(ForeignReading(path("usb/结果.xls")).rows("民族统计"),
+              "'民族统计'; '班级'|'汉族'|'回族'|'空族'; |'1'|'0'|'0'; '1'|'2'|'1'|'0'; '3'|'0'|'0'|'1'");
+    EXPECT_EQ(stored("SELECT count(*) FROM mzlist"), "0");
 }
 
 TEST_F(Results, TheWorkbookHoldsClassesStatisticsAndAllStudents) {
