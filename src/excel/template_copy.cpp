@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <filesystem>
+
 namespace excel {
 namespace {
 
@@ -27,6 +29,12 @@ std::optional<QString> choose_target(const QString &file_name) {
 bool may_replace(const QFileInfo &target) {
     return !target.exists() ||
            (target.isFile() && target != QFileInfo(vorq.longpath) && target != QFileInfo(sqlca.path()));
+}
+
+// A template behind a folder that cannot be searched may well be there: opening it says why it cannot be read.
+bool is_missing(const QString &file) {
+    std::error_code unknown;
+    return !std::filesystem::exists(QFileInfo(file).filesystemFilePath(), unknown) && !unknown;
 }
 
 bool report_copy_failure() {
@@ -58,7 +66,7 @@ bool store(const Export &job, const QString &target) {
 
 void copy_template(const Export &job) {
     if (!connect() || (job.checks && !job.checks())) return;
-    if (!QFileInfo::exists(vorq.longpath))
+    if (is_missing(vorq.longpath))
         return notify("提示", "文件“template.xls”不存在!你可以在相应的文件夹中新建excel文件在尝试导出！");
     const auto target = choose_target(job.file_name);
     if (target && store(job, *target)) notify("提示", job.completion);

@@ -1,5 +1,6 @@
 #include "excel/connection.h"
 #include "excel/template_copy.h"
+#include "support/file_access.h"
 #include "support/window_test.h"
 
 #include <QDir>
@@ -52,6 +53,22 @@ TEST_F(TemplateCopy, StopsBeforeTheDialogInOrder) {
     job.checks = {};
     export_to({});
     EXPECT_THAT(said(), testing::StartsWith("文件“template.xls”不存在!"));
+}
+
+TEST_F(TemplateCopy, ATemplateThatCannotBeReadIsToldSoAlsoBehindAFolderThatCannotBeRead) {
+    hand_over(path("."));
+    for (const QString &unreadable : {vorq.longpath, path("excelfile")}) {
+        const auto permissions = QFile::permissions(unreadable);
+        QFile::setPermissions(unreadable, {});
+        EXPECT_EQ(as_ordinary_user([this] {
+                      export_to(path("a.xls"));
+                      return said();
+                  }),
+                  "文件导出失败！\n无法打开文件“" + vorq.longpath.toStdString() + "”。")
+            << unreadable.toStdString();
+        QFile::setPermissions(unreadable, permissions);
+    }
+    EXPECT_EQ(stray_files(), "");
 }
 
 TEST_F(TemplateCopy, AFailureHalfWayLeavesTheOldFileAndSaysWhy) {
