@@ -9,6 +9,20 @@
 namespace exam {
 namespace {
 
+// Whether the register rows hold a row of this name and stamp.
+bool holds(const Grid &register_rows, const Value &name, const Value &stamp) {
+    return std::ranges::any_of(register_rows.rows(), [&](int row) {
+        return register_rows.at(row, "exam_dxm") == name && register_rows.at(row, "exam_date") == stamp;
+    });
+}
+
+// The register as it is stored now, which another copy may have changed since the window read it.
+std::unique_ptr<Grid> stored_register() {
+    auto stored = std::make_unique<Grid>(sqlca, d_newksdx());
+    stored->retrieve();
+    return stored;
+}
+
 // All new names are given in one statement, so that two batches can swap theirs.
 void move_examinees(const Destinations &destinations) {
     Record pairs, old_names;
@@ -88,12 +102,31 @@ void w_newksdx::save() {
     if (save_and_report(sqlca, write)) reload();
 }
 
+// The names are checked against the register as stored, which may hold batches that another copy has made since.
 std::optional<QString> w_newksdx::objection(const Destinations &moves) const {
     // Nobody was asked whether these examinees may go: they came after the batch was deleted in the list.
     for (const QString &name : deleted_unasked)
         if (const auto found = moves.find(name); found != moves.end() && !found->second)
             return "考试对象“" + name + "”已经有数据，请重新打开本窗口再删除。";
-    return rename_objection(moves, dw_1.texts("exam_dxm"), dw_3.texts("exam_dxm"));
+    const auto stored = stored_register();
+    return rename_objection(moves, names_after_saving(*stored), stored->texts("exam_dxm"));
+}
+
+// Those of the list, and those of the rows that another copy has stored since the list was read.
+QStringList w_newksdx::names_after_saving(const Grid &stored) const {
+    QStringList names = dw_1.texts("exam_dxm");
+    for (const int row : stored.rows())
+        if (!holds(dw_3, stored.at(row, "exam_dxm"), stored.at(row, "exam_date")))
+            names += stored.text(row, "exam_dxm");
+    return names;
+}
+
+// Whether the register holds a batch of this name that the window has read, and not only a namesake that another copy
+// has made since, which is another batch.
+bool w_newksdx::holds_batch_read(const Grid &stored, const QString &name) const {
+    return std::ranges::any_of(stored.rows(), [&](int row) {
+        return stored.text(row, "exam_dxm") == name && holds(dw_3, name, stored.at(row, "exam_date"));
+    });
 }
 
 Destinations w_newksdx::destinations() const {
@@ -105,9 +138,11 @@ Destinations w_newksdx::destinations() const {
     std::vector<BatchName> remaining;
     for (const int row : dw_1.rows())
         remaining.push_back({dw_1.stored(row, "exam_dxm").text(), dw_1.text(row, "exam_dxm")});
-    // Examinees whose name no batch has count as a batch that keeps it: they stay, and no others may join them.
+    // Examinees of no batch that the window has read count as a batch that keeps its name: they stay, and no others
+    // may join them.
+    const auto stored = stored_register();
     for (const QString &name : carried_names)
-        if (!dw_3.find("exam_dxm", name)) remaining.push_back({name, name});
+        if (!holds_batch_read(*stored, name)) remaining.push_back({name, name});
     return find_destinations(carried_names, remaining);
 }
 

@@ -22,6 +22,8 @@ private:
     // Read from the examinees as they are stored now.
     Destinations destinations() const;
     std::optional<QString> objection(const Destinations &moves) const;
+    QStringList names_after_saving(const Grid &stored) const;
+    bool holds_batch_read(const Grid &stored, const QString &name) const;
 
     GridView &dw_1 = grid("dw_1", {146, 80, 914, 1088}, d_newksdx());
     Button &cb_1 = button("cb_1", "添加考试对象", {1143, 92, 489, 92}, [this] { add_batch(); });

@@ -142,6 +142,45 @@ TEST_F(ExamRegister, ExamineesStoredWhileTheSaveWaitsAreJoinedByNoOtherBatch) {
     }
 }
 
+// A second copy makes a new 丙 after the window read the register: before the save begins, and while it waits for
+// the lock.
+TEST_F(ExamRegister, ARenameIsCheckedAgainstTheNamesAsStored) {
+    const std::string notice = "考试对象“丙”已经有数据，不能再有同名的考试对象！";
+    for (const bool waits : {false, true}) {
+        store("DELETE FROM exam_dxm WHERE exam_dxm = '丙'");
+        batches.close();
+        batches.open();
+        rename("甲", "丙");
+        const QString other_copy = "INSERT INTO exam_dxm VALUES ('丙', '4')";
+        if (waits) {
+            store_during_next_save(other_copy);
+        } else {
+            store(other_copy);
+        }
+        EXPECT_EQ(save(), "丙; 乙; 甲 with a|甲; b|乙");
+        EXPECT_EQ(boxes.back().text + " " + boxes.back().reason, waits ? "存盘失败！ " + notice : notice + " ");
+    }
+}
+
+// A second copy deletes 甲 and makes it again with the same examinee, which gives it a new stamp: before the save
+// begins, and while it waits for the lock.
+TEST_F(ExamRegister, ADeletionLeavesTheExamineesOfANamesakeMadeMeanwhile) {
+    for (const QString stamp : {"4", "5"}) {
+        batches.close();
+        batches.open();
+        remove("甲");
+        const QString other_copy = "UPDATE exam_dxm SET exam_date = ? WHERE exam_dxm = '甲'";
+        if (stamp == "5") {
+            store_during_next_save(other_copy, {stamp});
+        } else {
+            store(other_copy, {stamp});
+        }
+        EXPECT_EQ(save(), "乙; 甲 with a|甲; b|乙");
+    }
+    EXPECT_EQ(said(),
+              "此对象已经有数据，是否删除对象 '甲'? / 存盘成功！ / 此对象已经有数据，是否删除对象 '甲'? / 存盘成功！");
+}
+
 TEST_F(ExamRegister, NoBatchThatHasExamineesGetsANewNamesake) {
     store("INSERT INTO exam_dxm VALUES ('空', '4')");
     batches.close();
