@@ -3,6 +3,7 @@
 #include "data/vocabulary.h"
 #include "exam/definitions.h"
 #include "exam/seating.h"
+#include "exam/stamped_batch.h"
 #include "platform/ui/panel.h"
 
 #include <functional>
@@ -14,8 +15,9 @@ class ArrangementPanel {
 public:
     // A list that shows no batch yet arranges the one that `batch_for_command` gives. The list is read again by
     // `show_batch`, so that it leaves what the window's query leaves.
-    ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch, std::function<QString()> batch_for_command,
-                     std::function<void(const QString &)> show_batch, Grid &list);
+    ArrangementPanel(Panel &window, QGroupBox &strip, const QString &batch,
+                     std::function<StampedBatch()> batch_for_command, std::function<void(const QString &)> show_batch,
+                     Grid &list);
 
     void show() const;
     // Reads the batch into the examinee list and the work copy.
@@ -30,7 +32,7 @@ private:
     Panel &window;
     QGroupBox &strip;
     const QString &batch; // the list's
-    const std::function<QString()> batch_for_command;
+    const std::function<StampedBatch()> batch_for_command;
     const std::function<void(const QString &)> show_batch;
     Grid &list;
 

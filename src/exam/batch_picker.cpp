@@ -5,14 +5,6 @@
 
 namespace exam {
 
-bool is_registered(const QString &batch) {
-    return sqlca.finds_row("SELECT 1 FROM exam_dxm WHERE exam_dxm = ?", {batch});
-}
-
-QString no_longer_registered(const QString &batch) {
-    return "考试对象“" + batch + "”已经不存在，请重新打开考场安排界面。";
-}
-
 w_examobjquery::w_examobjquery(Panel &window, const QString &name, Place place)
     : form(window.form(name, place)), batches(form.drop_down("考试对象名", {331, 0, 759, 100})) {
     form.label("考试对象名_t", "考试对象名:", {18, 0, 303, 100}).setBuddy(&batches);

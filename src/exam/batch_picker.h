@@ -4,11 +4,6 @@
 
 namespace exam {
 
-// Whether the register holds a batch of this name now: another window or copy may have renamed or deleted it since.
-bool is_registered(const QString &batch);
-// Why a command refuses a batch that is not.
-QString no_longer_registered(const QString &batch);
-
 // The condition row, in which an examination batch is chosen.
 class w_examobjquery {
 public:

@@ -1,7 +1,7 @@
 #include "exam/clash_check.h"
 
-#include "exam/batch_picker.h"
 #include "exam/clashes.h"
+#include "exam/stamped_batch.h"
 
 #include <map>
 

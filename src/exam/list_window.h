@@ -4,6 +4,7 @@
 #include "exam/batch_picker.h"
 #include "exam/list_workbook.h"
 #include "exam/numbering_panel.h"
+#include "exam/stamped_batch.h"
 #include "platform/ui/window.h"
 
 namespace exam {
@@ -17,7 +18,7 @@ private:
     void on_open() override { dw_3.start_with({}); }
     void load_batch() { show_batch(dw_3.batch()); }
     void show_batch(const QString &batch);
-    QString batch_for_command() const;
+    StampedBatch batch_for_command() const;
     std::optional<QString> edit_objection(const GridView::Entry &entry) const;
     void open_register();
     void insert_row();
@@ -25,7 +26,7 @@ private:
     bool send(bool tells_success);
     void save();
 
-    QString shown_batch; // the batch that the list holds, which ksdx need not be: other windows set it too
+    StampedBatch shown; // the batch that the list holds, which ksdx need not be: other windows set it too
     w_examobjquery dw_3{*this, "dw_3", {1472, 48, 1106, 100}};
     Button &cb_10 = button("cb_10", "查询", {2615, 52, 210, 92}, [this] { load_batch(); });
     GridView &dw_1 = grid("dw_1", {41, 196, 4174, 1480}, d_exam());
@@ -50,7 +51,7 @@ private:
     QGroupBox &gb_2 = frame("gb_2", {41, 1896, 4174, 200}); // the strip that both panels share
     ArrangementPanel arrangement{*this,
                                  gb_2,
-                                 shown_batch,
+                                 shown.name,
                                  [this] { return batch_for_command(); },
                                  [this](const QString &batch) { show_batch(batch); },
                                  dw_1};

@@ -1,8 +1,8 @@
 #include "exam/list_workbook.h"
 
 #include "data/variables.h"
-#include "exam/batch_picker.h"
 #include "exam/definitions.h"
+#include "exam/stamped_batch.h"
 #include "excel/connection.h"
 #include "excel/list_import.h"
 #include "excel/template_copy.h"
@@ -58,18 +58,18 @@ void export_list_template() {
     excel::export_headings(vorq.ksdx + "考试模板表头", workbook_columns(), "模板导出完成!");
 }
 
-void import_list(Grid &list, const QString &batch) {
-    vorq.ksdx = batch;
-    if (batch.isEmpty()) return notify("提示", "考试对象为空不能导入");
-    // A batch renamed or deleted since the picker was filled would take the rows out of every list.
-    if (!is_registered(batch)) return notify("提示", "考试对象为空不能导入", no_longer_registered(batch));
-    if (!ask_with_warning("提示", "是否导入" + batch + "数据？") || !excel::connect()) return;
+void import_list(Grid &list, const StampedBatch &batch) {
+    vorq.ksdx = batch.name;
+    if (batch.name.isEmpty()) return notify("提示", "考试对象为空不能导入");
+    // A batch renamed or deleted since the list or the picker read it would take the rows out of every list.
+    if (const auto gone = vanished(batch)) return notify("提示", "考试对象为空不能导入", *gone);
+    if (!ask_with_warning("提示", "是否导入" + batch.name + "数据？") || !excel::connect()) return;
     const auto path = excel::choose_list();
     if (!path) return notify("提示", "文件选择失败！");
     const auto cells = excel::read_list(*path);
     if (!cells) return;
     excel::UnreadableCells unreadable;
-    const ListEnd end = append_examinees(list, *cells, batch, unreadable);
+    const ListEnd end = append_examinees(list, *cells, batch.name, unreadable);
     if (end.is_refused)
         return notify("提示", "学号中存在文本，不能导入!", refusal_notes(cells->at(end.row, 1), end.row, unreadable));
     const auto is_read = [columns = workbook_columns().size()](int column) { return column <= columns; };

@@ -2,6 +2,7 @@
 
 // The workbook in which a school hands in its examinees.
 
+#include "exam/stamped_batch.h"
 #include "platform/grid/grid.h"
 
 namespace exam {
@@ -10,6 +11,6 @@ namespace exam {
 void export_list_template();
 
 // Makes the batch the current one, and appends the examinees of a chosen workbook to the list as unsaved rows of it.
-void import_list(Grid &list, const QString &batch);
+void import_list(Grid &list, const StampedBatch &batch);
 
 } // namespace exam

@@ -169,6 +169,12 @@ TEST_F(ExamineeList, ASaveIsCheckedAgainWhileItHoldsTheLock) {
          "INSERT INTO exam_dxm VALUES ('期末', '2')",
          "考试对象“期末”不存在，不能保存！",
          {0}},
+        {"cb_3", // deleted and made again
+         {{0, "姓名", "戊"}},
+         "UPDATE exam_dxm SET exam_date = '9' WHERE exam_dxm = '期末'",
+         "UPDATE exam_dxm SET exam_date = '2' WHERE exam_dxm = '期末'",
+         "考试对象“期末”已经不存在，请重新打开考场安排界面。",
+         {}},
     };
     for (const auto &[button, edits, other_copy, undone, reason, highlighted] : cases) {
         load("期末");
@@ -325,6 +331,29 @@ TEST_F(ExamineeList, AnArrangementIsStoredWhollyOrNotAtAll) {
     arrange("sle_1", "65540");
     EXPECT_EQ(places(), "甲|2|1; 乙|65539|1; 丙|1|1; 丁|65540|1");
     EXPECT_FALSE(list.control("cb_9").isVisible());
+}
+
+// While the question waits, a second copy stores examinees of the batch who have seats already, or deletes the batch
+// and makes it again.
+TEST_F(ExamineeList, AnArrangementIsStoredOnlyOverTheBatchThatWasDealt) {
+    const std::pair<QString, std::string> cases[] = {
+        {"INSERT INTO exam (考试对象名, 考号, 学号, 姓名, 考场号, 座号) "
+         "VALUES ('期末', 'K5', 5, '戊', 1, 1), ('期末', 'K6', 6, '己', 2, 1)",
+         "考试对象“期末”的考生已在别处被修改，请重新安排考场。"},
+        {"UPDATE exam_dxm SET exam_date = '9' WHERE exam_dxm = '期末'",
+         "考试对象“期末”已经不存在，请重新打开考场安排界面。"},
+    };
+    list.click("cb_5");
+    list.click("cbx_2");
+    for (const auto &[other_copy, reason] : cases) {
+        while_shown = [&] {
+            if (boxes.back().text == "考试安排已经完成,是否存盘？") store(other_copy);
+        };
+        arrange("sle_1", "1");
+        EXPECT_EQ(said(), "考试安排已经完成,是否存盘？ / 考场安排失败！");
+        EXPECT_EQ(boxes.back().reason, reason);
+        EXPECT_EQ(places(), as_arranged + "; 戊|1|1; 己|2|1");
+    }
 }
 
 TEST_F(ExamineeList, ThePanelAskedForLastCoversTheOther) {
