@@ -39,7 +39,12 @@ bool ArrangementExport::is_wanted(const QString &batch) {
         notify("提示", "请选择需要导出excel的考试对象！");
         return false;
     }
-    lists.read_all_rooms(batch);
+    // The picker offers the batches as they were when the window opened.
+    if (!is_registered(batch)) {
+        notify("提示", no_longer_registered(batch));
+        return false;
+    }
+    lists.show_all_rooms_of(batch);
     if (lists.dw_1.empty()) notify("提示", "所选对象没数据！");
     return !lists.dw_1.empty() && ask("提示", "是否导入" + batch + "到excel？", Default::ok);
 }
@@ -51,7 +56,7 @@ bool ArrangementExport::fill(workbook::Book &book, const QString &batch) {
         auto found = count_rooms(batch);
         if (found) return found;
         lists.dw_1.set_sort(order_of(vorq.ksdcflag).value_or(by_room).sort);
-        lists.read_all_rooms(batch);
+        lists.show_all_rooms_of(batch);
         lists.dw_3.retrieve({batch, 0}); // empties it
         return found;
     }();

@@ -6,18 +6,25 @@ namespace exam {
 
 void ArrangementLists::show_room(qint64 room) {
     const bool all_rooms = room < 1;
-    Group{all_rooms ? dw_3 : dw_1}.hide();
-    Group{all_rooms ? dw_1 : dw_3}.show();
-    vorq.datawinflag = all_rooms ? 1 : 3;
-    shown_batch = vorq.ksdx;
-    if (all_rooms) return dw_1.retrieve({shown_batch});
+    show(all_rooms ? dw_1 : dw_3);
+    shown_batch = stamped(vorq.ksdx);
+    if (all_rooms) return dw_1.retrieve({shown_batch.name});
     dw_3.set_sort(seat_order);
-    dw_3.retrieve({shown_batch, room});
+    dw_3.retrieve({shown_batch.name, room});
 }
 
-void ArrangementLists::read_all_rooms(const QString &batch) {
-    shown_batch = vorq.ksdx = batch; // as the query would leave it
+void ArrangementLists::show_all_rooms_of(const QString &batch) {
+    show(dw_1);
+    vorq.ksdx = batch; // as the query would leave it
+    shown_batch = stamped(batch);
     dw_1.retrieve({batch});
+}
+
+void ArrangementLists::show(GridView &list) {
+    Group{&list == &dw_1 ? dw_3 : dw_1}.hide();
+    Group{list}.show();
+    vorq.datawinflag = &list == &dw_1 ? 1 : 3;
+    if (on_show) on_show();
 }
 
 void ArrangementLists::sort(const Order &order) {
@@ -27,6 +34,27 @@ void ArrangementLists::sort(const Order &order) {
 
 void read_again(Grid &list) {
     if (!list.empty()) list.retrieve_again();
+}
+
+void read_again_keeping_typing(Grid &list) {
+    const Typing typing = typing_in(list);
+    read_again(list);
+    type_again(list, typing);
+}
+
+Typing typing_in(const Grid &list) {
+    Typing typing;
+    for (const int row : list.rows())
+        for (const Column &column : list.columns())
+            if (!list.is_new(row) && list.at(row, column.name) != list.stored(row, column.name))
+                typing[list.row_id(row)].emplace_back(column.name, list.at(row, column.name));
+    return typing;
+}
+
+void type_again(Grid &list, const Typing &typing) {
+    for (const int row : list.rows())
+        if (const auto typed = typing.find(list.row_id(row)); typed != typing.end())
+            for (const auto &[column, value] : typed->second) list.set(row, column, value);
 }
 
 std::set<Value> row_ids(const Grid &list, const std::vector<int> &rows) {

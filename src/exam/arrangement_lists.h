@@ -2,8 +2,11 @@
 
 #include "exam/definitions.h"
 #include "exam/orders.h"
+#include "exam/stamped_batch.h"
 #include "platform/ui/panel.h"
 
+#include <functional>
+#include <map>
 #include <set>
 
 namespace exam {
@@ -17,22 +20,35 @@ public:
     // Reads and shows one room of the current batch, or all of them if the number is below 1.
     void show_room(qint64 room);
     void sort(const Order &order);
-    // Reads all rooms of another batch into dw_1, which then belongs to it, whether or not it is on show. It becomes
+    // Reads and shows all rooms of another batch, so that no command acts on a batch that is not on show. It becomes
     // the current batch, as after the query.
-    void read_all_rooms(const QString &batch);
+    void show_all_rooms_of(const QString &batch);
     // The batch that they were read for, which ksdx need not be: other windows set it too.
-    const QString &batch() const { return shown_batch; }
+    const QString &batch() const { return shown_batch.name; }
+    // Why the commands may no longer act on it.
+    std::optional<QString> vanished() const { return exam::vanished(shown_batch); }
 
-    GridView &dw_1; // all rooms
-    GridView &dw_3; // one room
+    GridView &dw_1;                // all rooms
+    GridView &dw_3;                // one room
+    std::function<void()> on_show; // when a list is shown, which covers whatever else lies in its place
 
 private:
+    void show(GridView &list);
+
     static constexpr Place area{69, 196, 3689, 1688};
-    QString shown_batch;
+    StampedBatch shown_batch;
 };
+
+// What was typed over the stored values of a list, by row id, which outlasts a new reading.
+using Typing = std::map<Value, std::vector<std::pair<QString, Value>>>;
+Typing typing_in(const Grid &list);
+// Types it again over the rows of the same examinees, in another reading of the list or in another grid of them.
+void type_again(Grid &list, const Typing &typing);
 
 // Brings a list that shows any examinees up to date, and drops what was typed into it.
 void read_again(Grid &list);
+// The same, keeping what was typed.
+void read_again_keeping_typing(Grid &list);
 
 // Who stands in these rows, by row id, which outlasts a new reading of the list.
 std::set<Value> row_ids(const Grid &list, const std::vector<int> &rows);

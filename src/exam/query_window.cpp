@@ -6,6 +6,7 @@
 namespace exam {
 
 w_queryexam::w_queryexam() : Window("考场安排查询界面", {3899, 2348}, Border::resizable) {
+    lists.on_show = [this] { room_exchange.end(); };
     // The query looks at the entry itself: a box while its button is down would swallow the click.
     room.on_leave = [this] {
         if (!cb_1.isDown()) accept_room();
@@ -16,7 +17,6 @@ void w_queryexam::show_current_batch() {
     dw_2.start_with(vorq.ksdx);
     room.clear();
     seat_swap.close();
-    room_exchange.end();
     lists.show_room(0);
 }
 
@@ -30,7 +30,6 @@ void w_queryexam::query() {
     accept_room();
     vorq.ksdx = dw_2.batch();
     if (vorq.ksdx.isEmpty()) return notify("提示", "请选择考试对象！");
-    room_exchange.end();
     lists.show_room(room.whole());
 }
 

@@ -16,17 +16,6 @@ void ask_for_first() {
     notify("提示", "请选择调换考场的学生！");
 }
 
-// Carries what was typed into the list over to the rows of the batch that hold the same examinees.
-void carry_typed(Grid &batch, const std::map<Value, int> &rows_by_id, const Grid &list) {
-    for (const int row : list.rows()) {
-        const auto found = rows_by_id.find(list.row_id(row));
-        if (found == rows_by_id.end()) continue;
-        for (const Column &column : list.columns())
-            if (list.at(row, column.name) != list.stored(row, column.name))
-                batch.set(found->second, column.name, list.at(row, column.name));
-    }
-}
-
 } // namespace
 
 RoomExchange::RoomExchange(Panel &window, ArrangementLists &lists, const Group &working_buttons)
@@ -81,6 +70,7 @@ std::optional<StoredExaminee> RoomExchange::second_examinee() const {
 void RoomExchange::enter() {
     lists.dw_1.accept_text();
     lists.dw_3.accept_text();
+    if (const auto gone = lists.vanished()) return notify("提示", *gone);
     const auto first = first_examinee();
     if (!first) return ask_for_first();
     if (!ask("提示", "是否对" + place_text(*first) + "的同学调换考场？", Default::cancel)) return;
@@ -101,6 +91,7 @@ void RoomExchange::show_choices_for(const StoredExaminee &first) {
 
 void RoomExchange::confirm() {
     dw_6.accept_text();
+    if (const auto gone = lists.vanished()) return notify("提示", *gone);
     const auto first = first_examinee(), second = second_examinee();
     if (!first) return ask_for_first();
     // A target list left from an earlier view can show the first one's own room.
@@ -128,7 +119,7 @@ std::unique_ptr<Grid> RoomExchange::batch_after(const StoredExaminee &first, con
     batch->retrieve({lists.batch()});
     std::map<Value, int> rows_by_id;
     for (const int row : batch->rows()) rows_by_id[batch->row_id(row)] = row;
-    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) carry_typed(*batch, rows_by_id, *list);
+    for (const Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) type_again(*batch, typing_in(*list));
     for (const auto &[taker, giver] : {std::pair(&first, &second), std::pair(&second, &first)}) {
         if (const auto found = rows_by_id.find(taker->row_id); found != rows_by_id.end()) {
             batch->set(found->second, "考场号", giver->room);
@@ -161,9 +152,11 @@ bool RoomExchange::may_exchange(const StoredExaminee &first, const StoredExamine
 }
 
 // What was typed into the lists is saved too, and first, so that it cannot undo a half of the exchange. Another copy
-// may store rows while this one waits for the lock, so the transaction asks again.
+// may store rows, or delete the batch and make it again, while this one waits for the lock, so the transaction asks
+// again.
 bool RoomExchange::save(const StoredExaminee &first, const StoredExaminee &second) {
     const auto write = [&] {
+        if (const auto gone = lists.vanished()) throw Error(*gone);
         if (first_examinee() != first || second_examinee() != second) throw Error("考生的考场或座号已在别处被修改。");
         if (const auto found = objection(first, second)) throw Error(found->notice);
         for (Grid *list : {&lists.dw_1, &lists.dw_3, &dw_6}) list->update();

@@ -132,6 +132,80 @@ TEST_F(ArrangementQuery, AfterAnExportTheSwapWorksOnTheBatchThatWasExported) {
     EXPECT_EQ(places(), "甲|1|2; 乙|1|1; 丙|2|1; 丁|2|2");
 }
 
+TEST_F(ArrangementQuery, ASeatSwapKeepsWhatWasTypedIntoTheRoomOnShow) {
+    show_room("1");
+    query.type_cell("dw_3", 0, "姓名", "戊");
+    swap_seats("1", "1", "2");
+    EXPECT_EQ(said(), "是把1考场的1号与2号调换？ / 调换成功！");
+    EXPECT_EQ(shown("dw_3"), "乙|1|1; 戊|1|2");
+    EXPECT_EQ(places(), "甲|1|2; 乙|1|1; 丙|2|1; 丁|2|2");
+}
+
+// The export reads the picked batch into the lists, and may stop at its question, at a batch without examinees or at
+// the file dialog.
+TEST_F(ArrangementQuery, AfterAnExportTheListOnShowIsThatOfTheBatchThatItRead) {
+    store("INSERT INTO exam_dxm VALUES ('空的', '3')");
+    const std::tuple<QString, std::deque<bool>, std::string> cases[] = {
+        {"期末", {false}, "甲|期末; 乙|期末; 丙|期末; 丁|期末"},
+        {"期末", {true}, "甲|期末; 乙|期末; 丙|期末; 丁|期末"},
+        {"空的", {}, ""},
+    };
+    for (const auto &[batch, answered, rows] : cases) {
+        vorq.ksdx = "期中";
+        query.close();
+        query.open();
+        show_room("2");
+        query.pick("dw_2", batch);
+        query.click("cb_10");
+        answers = answered;
+        order.click("cb_1"); // and no file is chosen
+        EXPECT_EQ(list_on_top() + " " + query.rows("dw_1", {"姓名", "考试对象名"}), "dw_1 " + rows);
+        EXPECT_EQ(vorq.datawinflag, 1);
+    }
+    EXPECT_EQ(said(), "是否导入期末到excel？ / 是否导入期末到excel？ / 取消文件导出 / 所选对象没数据！");
+    swap_seats("1", "1", "2");
+    EXPECT_EQ(said(), "考场过大，输入无效！");
+}
+
+TEST_F(ArrangementQuery, AnExportFromTheDialogEndsTheExchangeView) {
+    query.click("cb_10");
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    answers = {false};
+    order.click("cb_1");
+    EXPECT_EQ(said(), "是否对1考场座号是1的同学调换考场？ / 是否导入期末到excel？");
+    EXPECT_EQ(list_on_top(), "dw_1");
+    EXPECT_FALSE(query.control("cb_5").isVisible());
+    EXPECT_TRUE(query.control("cb_4").isEnabled());
+}
+
+// Another copy renames the batch on show, or deletes it and makes it again, which gives it a new stamp.
+TEST_F(ArrangementQuery, CommandsRefuseABatchThatIsNoLongerTheOneOnShow) {
+    const std::string gone = "考试对象“期末”已经不存在，请重新打开考场安排界面。";
+    query.click_cell("dw_1", 0);
+    query.click("cb_4");
+    store("UPDATE exam_dxm SET exam_date = '9' WHERE exam_dxm = '期末'");
+    exchange_with(0);
+    query.click("cb_6");
+    EXPECT_EQ(said(), "是否对1考场座号是1的同学调换考场？ / " + gone);
+
+    store("UPDATE exam_dxm SET exam_dxm = '丁', exam_date = '2' WHERE exam_dxm = '期末'");
+    store("UPDATE exam SET 考试对象名 = '丁' WHERE 考试对象名 = '期末'");
+    swap_seats("1", "1", "2");
+    query.click("cb_4");
+    export_in_order("rb_1");
+    EXPECT_EQ(said(), gone + " / " + gone + " / " + gone);
+    EXPECT_EQ(shown("dw_1"), as_arranged);
+    store("UPDATE exam_dxm SET exam_dxm = '期末' WHERE exam_dxm = '丁'");
+    store("UPDATE exam SET 考试对象名 = '期末' WHERE 考试对象名 = '丁'");
+
+    query.click("cb_1");
+    store_during_next_save("UPDATE exam_dxm SET exam_date = '9' WHERE exam_dxm = '期末'");
+    swap_seats("1", "1", "2");
+    EXPECT_EQ(boxes.back().text + " " + boxes.back().reason, "调换失败！ " + gone);
+    EXPECT_EQ(places(), as_arranged);
+}
+
 TEST_F(ArrangementQuery, TheExchangeMovesWhoWasClickedWhereverTheyAreNow) {
     query.click_cell("dw_1", 0);
     query.click("cb_7");
@@ -192,6 +266,8 @@ TEST_F(ArrangementQuery, TheExchangeStoresNoTypedRowUnderABatchThatDoesNotExist)
 TEST_F(ArrangementQuery, TheExchangeIsCheckedAgainWhileItHoldsTheLock) {
     store("INSERT INTO exam_dxm VALUES ('期终', '3')");
     const std::tuple<QString, QString, QString, std::string> cases[] = {
+        {"姓名", "戊", "UPDATE exam_dxm SET exam_date = '9' WHERE exam_dxm = '期末'", // deleted and made again
+         "考试对象“期末”已经不存在，请重新打开考场安排界面。"},
         {"考试对象名", "期终", "DELETE FROM exam_dxm WHERE exam_dxm = '期终'", "考试对象“期终”不存在，不能保存！"},
         {"姓名", "戊", "UPDATE exam SET 座号 = 1 WHERE 考试对象名 = '期末' AND 姓名 = '乙'",
          "第1考场的1座号相同不能保存，请修改在保存！"}, // the seat that 丙 is to take
@@ -289,6 +365,7 @@ TEST_F(ArrangementQuery, TheExchangeStartsFromSeatsAndNamesAsTheyWereTyped) {
 TEST_F(ArrangementQuery, TheWorkbookHasATotalSheetAndOneForEachRoom) {
     store("UPDATE exam SET 考试对象名 = '2026/2027期末', 考场号 = CASE 学号 WHEN 4 THEN NULL WHEN 3 THEN 3 ELSE 1 END "
           "WHERE 考试对象名 = '期末'");
+    store("UPDATE exam_dxm SET exam_dxm = '2026/2027期末' WHERE exam_dxm = '期末'");
     vorq.ksdx = "2026/2027期末";
     vorq.maxkch = 8;
     query.open();
