@@ -18,6 +18,7 @@ w_login::w_login() : Window("Brevant登录界面", {2862, 1828}, Border::fixed) 
     pb_1.show_picture("pic/long.bmp");
     pb_2.show_picture("pic/off.bmp");
     default_button = &pb_1;
+    enter_presses_default = true; // signs in even from 取消
     dw_1.append();
 }
 

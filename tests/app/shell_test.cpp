@@ -167,6 +167,16 @@ TEST_F(Shell, TheThirdFailureEndsTheProgramAndAHashIsNoPassword) {
     EXPECT_FALSE(login.is_open() || main.is_open());
 }
 
+TEST_F(Shell, EnterSignsInWhereverTheFocusIs) {
+    login.open().type("sle_zh", "admin");
+    login.type("sle_mm", "secret");
+    login.press(Qt::Key_Tab);
+    login.press(Qt::Key_Tab);
+    ASSERT_EQ(login.window().focusWidget(), &login.control("pb_2"));
+    login.press(Qt::Key_Return);
+    EXPECT_TRUE(main.is_open());
+}
+
 TEST_F(Shell, RightsAreReadAtEveryClick) {
     log_in("admin", "secret");
     for (const char *change : {"flag = 0", "flag = NULL", "flag = 2", "flag = 1, u_yhm = 'other'"}) {

@@ -151,7 +151,7 @@ void Window::keyPressEvent(QKeyEvent *event) {
     QAbstractButton *pressed = nullptr;
     const bool is_escape = event->key() == Qt::Key_Escape;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        pressed = dynamic_cast<Button *>(focusWidget());
+        if (!enter_presses_default) pressed = dynamic_cast<Button *>(focusWidget());
         if (!pressed) pressed = default_button;
     } else if (is_escape) {
         pressed = cancel_button;

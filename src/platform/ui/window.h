@@ -28,10 +28,11 @@ protected:
     virtual void on_open_again() {}
     virtual void on_close() {}
 
-    // What Enter and Esc press. Enter presses the button that has the focus, if any, before the default button.
-    // Without a cancel button, Esc closes a window that `closes_on_escape`.
+    // What Enter and Esc press. Enter presses the button that has the focus, if any, before the default button, unless
+    // `enter_presses_default`. Without a cancel button, Esc closes a window that `closes_on_escape`.
     Button *default_button = nullptr;
     Button *cancel_button = nullptr;
+    bool enter_presses_default = false;
     bool closes_on_escape = false;
     // The window that waits for this one, for its answer or with its buttons disabled: this one stays above it, so
     // that it cannot get lost behind it.
