@@ -13,10 +13,9 @@ w_ksdcxx::w_ksdcxx() : Window("考试对象导出顺序选择", {1838, 1016}, Bo
 }
 
 void w_ksdcxx::start_export() {
-    vorq.ksdcflag = (rb_1.isChecked() ? by_room : rb_2.isChecked() ? by_exam_number : by_student_number).flag;
-    if (!desktop().find("w_queryexam")) notify("提示", "考场安排查询界面已经关闭，不能导出！");
-    desktop().post_click("w_queryexam", "cb_3");
-    close();
+    answer("cb_3", "考场安排查询界面已经关闭，不能导出！", [this] {
+        vorq.ksdcflag = (rb_1.isChecked() ? by_room : rb_2.isChecked() ? by_exam_number : by_student_number).flag;
+    });
 }
 
 } // namespace exam

@@ -15,9 +15,7 @@ public:
 
 private:
     void start_export() {
-        vorq.dcflag = rb_2.isChecked() ? 2 : 1;
-        desktop().post_click("w_vorq", "cb_10");
-        close();
+        answer("cb_10", "编班结果界面已经关闭，不能导出！", [this] { vorq.dcflag = rb_2.isChecked() ? 2 : 1; });
     }
 
     Label &st_1 = label("st_1", "请选择导出到excel中‘学生列表’与每个班中的排序：", {160, 76, 1500, 72});

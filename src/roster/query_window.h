@@ -16,9 +16,8 @@ public:
 
 private:
     void query() {
-        set_student_query(sle_1.text(), sle_2.text(), sle_3.text(), -1);
-        desktop().post_click("w_drdc", "cb_17");
-        close();
+        answer("cb_17", "编班界面已经关闭，不能查询！",
+               [this] { set_student_query(sle_1.text(), sle_2.text(), sle_3.text(), -1); });
     }
 
     Label &st_2 = label("st_2", "模糊学号", {151, 288, 343, 72});

@@ -239,7 +239,7 @@ TEST_F(Results, TheCopyShowsAndExportsTheSame) {
     said();
     copy.click("cb_14");
     Driver("w_dcxx").click("cb_1");
-    EXPECT_EQ(said(), "") << "the dialog addresses the results window, which is closed";
+    EXPECT_EQ(said(), "编班结果界面已经关闭，不能导出！") << "the dialog addresses the results window";
     files = {path("b.xls")};
     copy.fire("cb_10");
     EXPECT_EQ(file_content(path("b.xls")), file_content(path("a.xls")));

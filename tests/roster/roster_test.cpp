@@ -332,7 +332,7 @@ TEST_F(Roster, TheQueryNarrowsTheRoster) {
     }
     roster.close();
     query("", "", "");
-    EXPECT_EQ(said(), "");
+    EXPECT_EQ(said(), "编班界面已经关闭，不能查询！");
 }
 
 TEST_F(Roster, TwoStudentsExchangeClassesOrNeitherDoes) {

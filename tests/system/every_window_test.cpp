@@ -46,7 +46,7 @@ TEST_F(EveryWindow, FitsTheScreenCutsNoCaptionAndCanBeWalkedWithTheKeyboard) {
     EXPECT_EQ(said(), "");
 }
 
-// Each is opened while its opener is open, and without it.
+// Each is opened while its opener is open, while the opener closes and opens again, and without it.
 TEST_F(EveryWindow, ADialogStaysAboveTheWindowThatWaitsForIt) {
     add_batch(*this, {"高一", {"语文"}});
     for (const auto &[dialog, opener] : {std::pair{"w_kephxz", "w_drdc"},
@@ -58,12 +58,34 @@ TEST_F(EveryWindow, ADialogStaysAboveTheWindowThatWaitsForIt) {
         const Driver waiting = Driver(opener).open(), above = Driver(dialog).open();
         ASSERT_TRUE(above.window().windowHandle());
         EXPECT_EQ(above.window().windowHandle()->transientParent(), waiting.window().windowHandle());
-        above.close();
+        waiting.close();
+        waiting.open();
+        if (above.is_open()) {
+            EXPECT_EQ(above.window().windowHandle()->transientParent(), waiting.window().windowHandle());
+            above.close();
+        }
         waiting.close();
         EXPECT_EQ(Driver(dialog).open().window().windowHandle()->transientParent(), nullptr);
         Driver(dialog).close();
     }
     EXPECT_EQ(Driver("w_vorq").open().window().windowHandle()->transientParent(), nullptr);
+}
+
+TEST_F(EveryWindow, ADialogWhoseWindowHasClosedSaysSoAndHandsOverNothing) {
+    const auto handed_over = [] { return std::tuple(vorq.dcflag, vorq.ksdcflag, vorq.xh, vorq.name, vorq.querybj); };
+    for (const auto &[dialog, opener, notice] : {std::tuple{"w_dcxx", "w_vorq", "编班结果界面已经关闭，不能导出！"},
+                                                 {"w_allinfoquerytj", "w_drdc", "编班界面已经关闭，不能查询！"},
+                                                 {"w_ksdcxx", "w_queryexam", "考场安排查询界面已经关闭，不能导出！"}}) {
+        SCOPED_TRACE(dialog);
+        const Driver waiting = Driver(opener).open(), answering = Driver(dialog).open();
+        waiting.close();
+        said();
+        const auto before = handed_over();
+        answering.click("cb_1");
+        EXPECT_EQ(said(), notice);
+        EXPECT_EQ(handed_over(), before);
+        EXPECT_FALSE(answering.is_open());
+    }
 }
 
 TEST_F(EveryWindow, EnterAndEscapePressTheSmallDialogsButtons) {

@@ -35,6 +35,9 @@ void Desktop::open(const QString &name) {
     Window &window = *windows.emplace(name, table.at(name)()).first->second;
     window.setObjectName(name);
     window.open();
+    if (find(name) != &window) return; // it closed itself at once
+    for (const auto &[other_name, other] : windows)
+        if (other->stays_above == name) other->keep_above(window);
 }
 
 void Desktop::close(const QString &name) {

@@ -54,6 +54,16 @@ void Window::post(Handler handler) {
     });
 }
 
+void Window::answer(const QString &button, const QString &when_closed, const Handler &hand_over) {
+    if (desktop().find(stays_above)) {
+        hand_over();
+        desktop().post_click(stays_above, button);
+    } else {
+        notify("提示", when_closed);
+    }
+    close();
+}
+
 void Window::open() {
     is_open = true;
     const QRect free = screen()->availableGeometry();
@@ -62,15 +72,27 @@ void Window::open() {
     if (width() > room.width() || height() > room.height()) fit_into(room);
     const QSize spare = room - size();
     move(free.topLeft() + QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)));
-    if (const Window *waiting = stays_above.isEmpty() ? nullptr : desktop().find(stays_above)) {
-        // Only a dialog is kept above its window by X11's window managers.
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-        winId();
-        windowHandle()->setTransientParent(waiting->windowHandle());
-    }
+    if (const Window *waiting = stays_above.isEmpty() ? nullptr : desktop().find(stays_above)) keep_above(*waiting);
     show();
     activateWindow();
     on_open();
+}
+
+// Only a dialog is kept above its window by X11's window managers, and they learn which window that is when it is
+// shown.
+void Window::keep_above(const Window &waiting) {
+    const bool was_shown = isVisible();
+    const QPoint place = pos();
+    if (windowType() != Qt::Dialog) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    winId();
+    windowHandle()->setTransientParent(waiting.windowHandle());
+    if (!was_shown) return;
+    // The window that has just opened keeps the keyboard.
+    hide();
+    move(place);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 // Moves the controls onto a surface of the window's own size, which scrolls within a window that fits the room.

@@ -23,6 +23,10 @@ public:
     void post(Handler handler);
 
 protected:
+    // Of a dialog: `hand_over` stores its answer for the window that it `stays_above`, which then presses `button`, and
+    // the dialog closes. If that window has closed meanwhile, it tells so instead and changes nothing.
+    void answer(const QString &button, const QString &when_closed, const Handler &hand_over);
+
     virtual void on_open() {}
     // The window was asked for while it was open, and has been brought forward.
     virtual void on_open_again() {}
@@ -35,12 +39,13 @@ protected:
     bool enter_presses_default = false;
     bool closes_on_escape = false;
     // The window that waits for this one, for its answer or with its buttons disabled: this one stays above it, so
-    // that it cannot get lost behind it.
+    // that it cannot get lost behind it, and above the next of that name if that one closes and opens again.
     QString stays_above;
 
 private:
     friend Desktop;
     void open();
+    void keep_above(const Window &waiting);
     void fit_into(QSize room);
     void bring_forward();
     void follow_focus(QWidget *focused);
