@@ -26,7 +26,7 @@ std::optional<ReadOnlyPlaces> read_only_places(const QString &database) {
 }
 
 // A save that was cut off leaves its journal, which the next reader plays back into the file and then deletes. Until
-// then nothing can be read, and without it the file is damaged, so the journal is never to be removed.
+// then nothing can be read, and without the journal the file stays damaged.
 std::optional<QString> journal_fault(const QString &database) {
     const QFileInfo journal(database + "-journal");
     if (!journal.exists()) return {};
