@@ -22,12 +22,14 @@ protected:
         batches.click("cb_8");
     }
     // As another copy that deletes 高二 and makes it again, which gives it another stamp, its own subject and students.
+    // The new rows are written before the old ones go, so that they do not get the old row ids, as they would not in a
+    // folder with later rows.
     void make_senior_two_again(const QString &stamp) {
-        for (const char *sql : {"DELETE FROM new_bbdx WHERE n_dxm = '高二'", "DELETE FROM xkm_km WHERE x_dxm = '高二'",
-                                "DELETE FROM allnewinfo WHERE 对象名 = '高二'",
-                                "INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('高二', ?1)",
-                                "INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('高二', '数学', ?1)"})
-            other.execute(sql, QString(sql).contains("?1") ? Record{stamp} : Record{});
+        other.execute("INSERT INTO new_bbdx (n_dxm, n_date) VALUES ('高二', ?)", {stamp});
+        other.execute("DELETE FROM new_bbdx WHERE n_dxm = '高二' AND n_date <> ?", {stamp});
+        other.execute("DELETE FROM xkm_km WHERE x_dxm = '高二'");
+        other.execute("DELETE FROM allnewinfo WHERE 对象名 = '高二'");
+        other.execute("INSERT INTO xkm_km (x_dxm, x_kmnew, x_date) VALUES ('高二', '数学', ?)", {stamp});
         store("INSERT INTO allnewinfo (主键, 对象名, 学号) VALUES (90, '高二', 9), (91, '高二', 8)");
     }
     std::string names() {
