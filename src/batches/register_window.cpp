@@ -66,7 +66,7 @@ void w_newbbdx::reload_list() {
 }
 
 void w_newbbdx::open_panel(const Group &form, Field &name, const QString &text) {
-    form.show();
+    form.show_in_view();
     name.setText(text);
     cb_9.fire();
 }

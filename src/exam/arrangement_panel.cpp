@@ -38,7 +38,7 @@ ArrangementPanel::ArrangementPanel(Panel &window, QGroupBox &strip, const QStrin
 
 void ArrangementPanel::show() const {
     st_1.setText("考试人数有" + QString::number(list.count()) + "人  请设置考场数：");
-    controls.show();
+    controls.show_in_view();
 }
 
 void ArrangementPanel::load(const QString &loaded) {

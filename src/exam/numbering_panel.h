@@ -9,7 +9,7 @@ class NumberingPanel {
 public:
     NumberingPanel(Panel &window, QGroupBox &strip, Grid &list);
 
-    void show() const { controls.show(); }
+    void show() const { controls.show_in_view(); }
 
 private:
     void generate();

@@ -8,7 +8,7 @@
 namespace exam {
 
 void SeatSwapPanel::open() const {
-    controls.show();
+    controls.show_in_view();
     working_buttons.disable();
 }
 

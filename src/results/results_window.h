@@ -27,7 +27,7 @@ private:
     Button &cb_2 = button("cb_2", "政貌统计", {498, 2188, 370, 92}, [this] { reports.show_political_statuses(); });
     Button &cb_3 = button("cb_3", "民族统计", {882, 2188, 370, 92}, [this] { reports.show_ethnic_groups(); });
     Button &cb_4 = button("cb_4", "平衡统计", {1266, 2188, 370, 92}, [this] { reports.show_balance(); });
-    Button &cb_5 = button("cb_5", "查询", {1650, 2188, 389, 92}, [this] { query_row.show(); });
+    Button &cb_5 = button("cb_5", "查询", {1650, 2188, 389, 92}, [this] { query_row.show_in_view(); });
     Button &cb_13 = button("cb_13", "按总分排序", {2053, 2188, 421, 92}, [this] { dw_1.sort("总分 D"); });
     Button &cb_8 = button("cb_8", "按班级排序", {2487, 2188, 384, 92}, [this] { reports.show_students_by_class(); });
     Button &cb_14 = button("cb_14", "导出编班结果", {2885, 2188, 471, 92}, [] { desktop().open("w_dcxx"); });

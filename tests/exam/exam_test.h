@@ -2,6 +2,9 @@
 
 #include "support/window_test.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 // Two batches, 期中 and 期末, with the same four students in two rooms. Tests work on 期末; 期中 must stay as it is.
 class ExamTest : public WindowTest {
 protected:

@@ -361,7 +361,18 @@ TEST_F(ExamineeList, ThePanelAskedForLastCoversTheOther) {
         list.click("cb_11");
         list.click("cb_5");
         list.click(button);
-        EXPECT_EQ(list.window().childAt(list.control(covered).geometry().center()), &list.control(on_top));
+        const QWidget &below = list.control(covered);
+        EXPECT_EQ(below.parentWidget()->childAt(below.geometry().center()), &list.control(on_top));
+    }
+}
+
+// The test screen is narrower than the window, and than the strip.
+TEST_F(ExamineeList, APanelOpensInView) {
+    for (const auto &[button, first, last] : {std::tuple("cb_5", "sle_1", "cb_9"), {"cb_11", "sle_4", "cb_12"}}) {
+        list.window().findChild<QScrollArea *>()->horizontalScrollBar()->setValue(0);
+        list.click(button);
+        EXPECT_TRUE(shows_wholly(list.control(first)));
+        EXPECT_TRUE(shows_wholly(list.control(last)));
     }
 }
 

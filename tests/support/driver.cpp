@@ -139,6 +139,10 @@ std::vector<int> Driver::highlighted(const QString &grid_name) const {
     return lit;
 }
 
+bool shows_wholly(const QWidget &control, const QRect &part) {
+    return control.isVisible() && QRegion(part).subtracted(control.visibleRegion()).isEmpty();
+}
+
 std::string as_text(const std::vector<Record> &rows) {
     QStringList lines;
     for (const Record &row : rows) {

@@ -53,6 +53,12 @@ private:
     QString name;
 };
 
+// Whether all of this part of the control shows, nothing of it scrolled out of its window's view.
+bool shows_wholly(const QWidget &control, const QRect &part);
+inline bool shows_wholly(const QWidget &control) {
+    return shows_wholly(control, control.rect());
+}
+
 std::string as_text(const std::vector<Record> &rows);
 // Of a grid that has no table to show it.
 std::string as_text(const Grid &grid, const QStringList &columns);

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -114,18 +115,49 @@ TEST_F(Ui, AFrozenColumnStaysInViewWhileTheOthersScroll) {
     EXPECT_FALSE(frozen.isVisible());
 }
 
-// Of a column that is partly scrolled out of view, the heading stands over the part that shows.
+// Of a column that is partly out of view, scrolled within its grid or beyond the window's edge, the heading stands over
+// the part that shows.
 TEST_F(Ui, AHeadingStaysInViewOverItsColumn) {
-    auto &view = static_cast<QTableView &>(list.widget());
-    view.horizontalScrollBar()->setValue(40);
-    const QHeaderView &headings = *view.horizontalHeader();
-    const QImage painted = headings.viewport()->grab().toImage();
-    const int left = headings.sectionViewportPosition(2), right = headings.viewport()->width();
-    ASSERT_GT(left, 0);
-    int ink = 0;
-    for (int x = left + 2; x < right - 2; ++x)
-        for (int y = 0; y < painted.height(); ++y) ink += qGray(painted.pixel(x, y)) < 90;
-    EXPECT_GT(ink, 0);
+    GridView &beyond = window.grid("dw_2", {2700, 0, 1000, 400},
+                                   {.columns = {{.name = "a", .width = 100}, {.name = "总分", .width = 800}}});
+    Group{beyond}.show();
+    static_cast<QTableView &>(list.widget()).horizontalScrollBar()->setValue(40);
+    for (const GridView *grid : {&list, &beyond}) {
+        const QHeaderView &headings = *static_cast<QTableView &>(grid->widget()).horizontalHeader();
+        const QImage painted = headings.viewport()->grab().toImage();
+        const int last = headings.count() - 1;
+        const QRect shown =
+            QRect(headings.sectionViewportPosition(last), 0, headings.sectionSize(last), painted.height()) &
+            headings.viewport()->visibleRegion().boundingRect();
+        ASSERT_GT(shown.left(), 0);
+        int ink = 0;
+        for (int x = shown.left() + 2; x < shown.right() - 2; ++x)
+            for (int y = 0; y < painted.height(); ++y) ink += qGray(painted.pixel(x, y)) < 90;
+        EXPECT_GT(ink, 0);
+    }
+}
+
+// Out of view until the cursor or the editor comes to it.
+TEST_F(Ui, TheWindowScrollsToTheCellThatTheUserWorksOn) {
+    GridView &wide =
+        window.grid("dw_2", {2000, 0, 1300, 400},
+                    {.columns = {{.name = "a", .width = 400}, {.name = "b", .width = 400}, {.name = "c", .width = 400}},
+                     .editable = true});
+    wide.append();
+    Group{wide}.show();
+    auto &table = static_cast<QTableView &>(wide.widget());
+    const auto last_cell = [&table] { return table.visualRect(table.model()->index(0, 2)); };
+    ASSERT_FALSE(shows_wholly(*table.viewport(), last_cell()));
+    ui.click_cell("dw_2", 0, "a");
+    ui.press(Qt::Key_Tab);
+    ui.press(Qt::Key_Tab);
+    EXPECT_TRUE(shows_wholly(*table.viewport(), last_cell()));
+
+    window.findChild<QScrollArea *>()->horizontalScrollBar()->setValue(0);
+    ASSERT_FALSE(shows_wholly(*table.viewport(), last_cell()));
+    ui.press(Qt::Key_7);
+    ASSERT_TRUE(qobject_cast<QLineEdit *>(window.focusWidget()));
+    EXPECT_TRUE(shows_wholly(*window.focusWidget()));
 }
 
 // All of it, wrapped as the label wraps it.

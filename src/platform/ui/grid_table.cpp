@@ -1,6 +1,7 @@
 #include "platform/ui/grid_table.h"
 
 #include "platform/ui/commands.h"
+#include "platform/ui/in_view.h"
 #include "platform/ui/layout.h"
 
 #include <QGuiApplication>
@@ -26,15 +27,15 @@ bool is_tab(const QKeyEvent &key) {
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
-// A heading that would stand beyond the edge of the table, over a column that only partly shows, is centred over the
-// part that shows, if it fits there.
+// A heading that would stand beyond the edge of the table, or of the window that scrolls, over a column that only
+// partly shows, is centred over the part that shows, if it fits there.
 class Headings : public QHeaderView {
 public:
     explicit Headings(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
 
 private:
     void paintSection(QPainter *painter, const QRect &place, int section) const override {
-        const QRect shown = place & viewport()->rect();
+        const QRect shown = place & viewport()->visibleRegion().boundingRect();
         const int width = fontMetrics().horizontalAdvance(model()->headerData(section, orientation()).toString());
         const int left = place.center().x() - width / 2, right = left + width;
         const bool is_cut = left < shown.left() || right > shown.right();
@@ -132,9 +133,12 @@ void GridTable::freeze_first_column() {
     if (!frozen) frozen = new FrozenColumn(*this);
 }
 
+// Within the table, and within its window if that scrolls.
 void GridTable::scrollTo(const QModelIndex &index, ScrollHint hint) {
     QTableView::scrollTo(index, hint);
-    if (frozen && index.isValid()) frozen->uncover(index);
+    if (!index.isValid()) return;
+    if (frozen) frozen->uncover(index);
+    bring_into_view(*viewport(), visualRect(index));
 }
 
 bool GridTable::finish_editing() {
@@ -244,6 +248,11 @@ void GridTable::mousePressEvent(QMouseEvent *event) {
         QTableView::mousePressEvent(event);
     }
     if (clicked.isValid()) choose_row(clicked.row());
+}
+
+void GridTable::showEvent(QShowEvent *event) {
+    QTableView::showEvent(event);
+    repaint_on_scrolling(*horizontalHeader()->viewport()); // its headings follow the part of the window that shows
 }
 
 void GridTable::focusInEvent(QFocusEvent *event) {

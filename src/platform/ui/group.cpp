@@ -1,5 +1,7 @@
 #include "platform/ui/group.h"
 
+#include "platform/ui/in_view.h"
+
 #include <QWidget>
 
 void Group::show() const {
@@ -7,6 +9,19 @@ void Group::show() const {
         widget->show();
         widget->raise();
     }
+}
+
+// The members lie side by side, on one surface.
+void Group::show_in_view() const {
+    show();
+    QRect whole, working;
+    for (const auto [widget] : members) {
+        whole |= widget->geometry();
+        if (widget->focusPolicy() & Qt::TabFocus) working |= widget->geometry();
+    }
+    const QWidget &surface = *members.front().widget->parentWidget();
+    bring_into_view(surface, whole);
+    bring_into_view(surface, working);
 }
 
 void Group::hide() const {

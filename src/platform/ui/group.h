@@ -15,6 +15,8 @@ public:
 
     // Each comes to lie on top of what was there, so a frame is listed before the controls in it.
     void show() const;
+    // The same, and scrolled into view: first the controls that take input, then as much of the others as fits.
+    void show_in_view() const;
     void hide() const;
     void enable() const;
     void disable() const;

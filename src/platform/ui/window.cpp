@@ -1,5 +1,8 @@
 #include "platform/ui/window.h"
 
+#include "platform/ui/in_view.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
@@ -138,6 +141,7 @@ void Window::follow_focus(QWidget *focused) {
     if (auto *left = dynamic_cast<Field *>(last_focused.data()); left && left->on_leave) post(left->on_leave);
     last_focused = focused;
     if (focused != this) tab_origin = focused;
+    if (!qobject_cast<QAbstractItemView *>(focused)) bring_into_view(*focused); // a grid shows its current cell itself
     if (auto *entered = dynamic_cast<Field *>(focused); entered && entered->on_enter) run_step(entered->on_enter);
 }
 
