@@ -11,16 +11,31 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cmath>
+
 namespace {
 
-// Those of a window that the window manager has framed already, or else a guess: a title bar and thin borders.
-QMargins frame_margins() {
+bool is_resizable(const QWidget &window) {
+    return window.minimumSize() != window.maximumSize();
+}
+
+// Those of a window of the same kind that the window manager has framed already, as it may give one that can be resized
+// a handle at the bottom; or else a guess: a title bar and thin borders.
+QMargins known_frame_margins(const QWidget &framed) {
     for (const QWidget *shown : QApplication::topLevelWidgets())
-        if (const QWindow *handle = shown->windowHandle();
-            handle && shown->isVisible() && !handle->frameMargins().isNull())
+        if (const QWindow *handle = shown->windowHandle(); handle && shown->isVisible() &&
+                                                           !handle->frameMargins().isNull() &&
+                                                           is_resizable(*shown) == is_resizable(framed))
             return handle->frameMargins();
     constexpr int border = 4;
     return {border, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+}
+
+// At a scale such as 1.5 the screen, the frame and the window are each rounded to whole pixels on the way: a pixel more
+// on each side keeps the whole frame on the screen.
+QMargins frame_margins(const QWidget &framed) {
+    const qreal scale = framed.devicePixelRatioF();
+    return known_frame_margins(framed) + (scale == std::floor(scale) ? QMargins() : QMargins(1, 1, 1, 1));
 }
 
 // The part of the surface that a window shows when it does not fit the room, with the scroll bars that it then needs.
@@ -70,7 +85,7 @@ void Window::answer(const QString &button, const QString &when_closed, const Han
 void Window::open() {
     is_open = true;
     const QRect free = screen()->availableGeometry();
-    const QMargins frame = frame_margins();
+    const QMargins frame = frame_margins(*this);
     const QSize room = free.size().shrunkBy(frame);
     if (width() > room.width() || height() > room.height()) fit_into(room);
     const QSize spare = room - size();
