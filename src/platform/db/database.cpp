@@ -111,10 +111,6 @@ QString Database::path() const {
     return QString::fromStdString(connected().file.getFilename());
 }
 
-bool Database::is_read_only() const {
-    return sqlite3_db_readonly(connected().file.getHandle(), "main") == 1;
-}
-
 std::vector<Record> Database::select(const QString &sql, const Record &arguments) {
     return connected().run(sql, arguments, [](SQLite::Statement &statement) {
         std::vector<Record> records;
@@ -171,7 +167,8 @@ QString Database::row_id_name(const QString &table) {
 void Database::begin() {
     if (reading) throw DatabaseError("读取数据期间不能写入。");
     if (connected().in_transaction()) return;
-    if (is_read_only()) connect(path());
+    // Opened read-only, it would fail every write.
+    if (sqlite3_db_readonly(connection->file.getHandle(), "main") == 1) connect(path());
     connection->run("BEGIN IMMEDIATE");
 }
 

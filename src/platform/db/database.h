@@ -30,9 +30,6 @@ public:
     void connect(const QString &path);
     void disconnect();
     QString path() const;
-    // The file was read-only when it was opened, so every write fails. A transaction that begins so opens the file
-    // again first, so that a save succeeds once the file is writable.
-    bool is_read_only() const;
 
     std::vector<Record> select(const QString &sql, const Record &arguments = {});
     // The first column of the first row, or null.
@@ -51,7 +48,8 @@ public:
     // The name under which the table's rows can be told apart whatever they hold.
     QString row_id_name(const QString &table);
 
-    // Takes the write lock ahead of the first write, so that what is read from now on stays true.
+    // Takes the write lock ahead of the first write, so that what is read from now on stays true. A file that was
+    // read-only when it was opened is opened again first, so that a save succeeds once the file is writable.
     void begin();
     // Begins a transaction that takes no write lock, unless one is open: all that is read until commit or rollback is
     // of one state of the file, and nothing can be written. It holds off other copies' commits, so it ends before a
