@@ -58,8 +58,11 @@ private:
     std::map<Value, workbook::Sheet *> sheets;
 };
 
-// All that the workbook shows, as one state of the database, which another copy of the program may be changing.
-bool fill_in_one_reading(workbook::Book &book, Reports &reports) {
+bool fill(workbook::Book &book, Reports &reports) {
+    // Registering a new ethnic group writes, and nothing can be written while the workbook's contents are read.
+    if (!reports.register_ethnic_groups()) return false;
+    const HeldBoxes held; // a step's failure is told once the reading has ended
+    // All that the workbook shows, as one state of the database, which another copy of the program may be changing.
     const Reading reading(sqlca);
     const Grid &shown = reports.grid();
     if (!reports.show_ethnic_groups()) return false;
@@ -73,13 +76,6 @@ bool fill_in_one_reading(workbook::Book &book, Reports &reports) {
     write_students(book.add_sheet("学生列表"), "总信息list", shown, shown.rows());
     class_sheets.fill(shown);
     return true;
-}
-
-bool fill(workbook::Book &book, Reports &reports) {
-    // Registering a new ethnic group writes, and nothing can be written while the workbook's contents are read.
-    if (!reports.register_ethnic_groups()) return false;
-    const HeldBoxes held; // a step's failure is told once the reading has ended
-    return fill_in_one_reading(book, reports);
 }
 
 bool is_wanted(const QString &batch) {
