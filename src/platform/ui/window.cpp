@@ -137,7 +137,7 @@ void Window::fit_into(QSize room) {
     layout->addWidget(area);
 
     const QSize shown = shown_size(whole, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    if (minimumSize() == maximumSize())
+    if (!is_resizable(*this))
         setFixedSize(shown);
     else
         resize(shown);
