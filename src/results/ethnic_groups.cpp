@@ -50,6 +50,6 @@ Definition ethnicity_layout(const QStringList &groups) {
                       .columns = columns_named(QStringList{"班级"} + groups + QStringList{"空族"})};
     // A read-only folder keeps a new group from its own column; it is a count like 空族, whose column it borrows.
     for (Column &column : layout.columns)
-        if (!is_built_in_column(layout.table, column.name) && !has_own_column(column.name)) column.source = "空族";
+        if (!sqlca.has_column(layout.table, column.name)) column.source = "空族";
     return layout;
 }
