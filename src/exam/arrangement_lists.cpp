@@ -6,7 +6,10 @@ namespace exam {
 
 void ArrangementLists::show_room(qint64 room) {
     const bool all_rooms = room < 1;
-    show(all_rooms ? dw_1 : dw_3);
+    Group{all_rooms ? dw_3 : dw_1}.hide();
+    Group{all_rooms ? dw_1 : dw_3}.show();
+    vorq.datawinflag = all_rooms ? 1 : 3;
+    if (on_show) on_show();
     shown_batch = stamped(vorq.ksdx);
     if (all_rooms) return dw_1.retrieve({shown_batch.name});
     dw_3.set_sort(seat_order);
@@ -14,17 +17,8 @@ void ArrangementLists::show_room(qint64 room) {
 }
 
 void ArrangementLists::show_all_rooms_of(const QString &batch) {
-    show(dw_1);
     vorq.ksdx = batch; // as the query would leave it
-    shown_batch = stamped(batch);
-    dw_1.retrieve({batch});
-}
-
-void ArrangementLists::show(GridView &list) {
-    Group{&list == &dw_1 ? dw_3 : dw_1}.hide();
-    Group{list}.show();
-    vorq.datawinflag = &list == &dw_1 ? 1 : 3;
-    if (on_show) on_show();
+    show_room(0);
 }
 
 void ArrangementLists::sort(const Order &order) {

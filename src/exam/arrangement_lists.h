@@ -33,8 +33,6 @@ public:
     std::function<void()> on_show; // when a list is shown, which covers whatever else lies in its place
 
 private:
-    void show(GridView &list);
-
     static constexpr Place area{69, 196, 3689, 1688};
     StampedBatch shown_batch;
 };
