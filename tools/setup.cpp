@@ -15,15 +15,17 @@
 #include <array>
 #include <csignal>
 #include <iostream>
+#include <iterator>
 
 // Neither Qt nor the standard library can switch off a terminal's echo.
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// Kept for the signal handler, which has no other way to it.
-termios echoing_terminal{};
+// Kept for the signal handlers, which have no other way to them.
+termios echoing_terminal{}, silent_terminal{};
 
 extern "C" void restore_echo_and_end(int signal) {
     tcsetattr(STDIN_FILENO, TCSANOW, &echoing_terminal);
@@ -31,21 +33,36 @@ extern "C" void restore_echo_and_end(int signal) {
     std::raise(signal);
 }
 
-// Echo is off while it lives, and comes back however the program ends: a Ctrl-C at the prompt must not leave the
-// terminal blind.
+// The shell needs its echo while the program is stopped; the prompt still waits when it goes on.
+extern "C" void restore_echo_and_stop(int signal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &echoing_terminal);
+    std::signal(signal, SIG_DFL);
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, signal);
+    sigprocmask(SIG_UNBLOCK, &stopping, nullptr); // else the stop waits until this handler returns
+    std::raise(signal);
+    std::signal(signal, restore_echo_and_stop);
+    tcsetattr(STDIN_FILENO, TCSANOW, &silent_terminal);
+}
+
+// Echo is off while it lives, and comes back however the program ends or stops: a Ctrl-C or a Ctrl-Z at the prompt
+// must not leave the terminal blind.
 class Unechoed {
 public:
     Unechoed() : is_terminal(tcgetattr(STDIN_FILENO, &echoing_terminal) == 0) {
         if (!is_terminal) return;
         for (const int signal : ending_signals) std::signal(signal, restore_echo_and_end);
-        termios silent = echoing_terminal;
-        silent.c_lflag &= ~ECHO;
-        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+        std::signal(SIGTSTP, restore_echo_and_stop);
+        silent_terminal = echoing_terminal;
+        silent_terminal.c_lflag &= ~ECHO;
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent_terminal);
     }
     ~Unechoed() {
         if (!is_terminal) return;
         tcsetattr(STDIN_FILENO, TCSANOW, &echoing_terminal);
         for (const int signal : ending_signals) std::signal(signal, SIG_DFL);
+        std::signal(SIGTSTP, SIG_DFL);
     }
     Unechoed(const Unechoed &) = delete;
     Unechoed &operator=(const Unechoed &) = delete;
@@ -66,9 +83,15 @@ QByteArray read_unechoed(const char *prompt) {
     return QByteArray::fromStdString(line);
 }
 
+// A file or a pipe brings the whole password, so that a second line is refused as it is in the variable.
+QByteArray read_all_input() {
+    return QByteArray::fromStdString({std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()});
+}
+
 QByteArray ask_for_password() {
+    if (!isatty(STDIN_FILENO)) return read_all_input();
     const QByteArray password = read_unechoed("请为用户 admin 设置密码：");
-    if (isatty(STDIN_FILENO) && read_unechoed("请再输入一次：") != password) throw Error("两次输入的密码不一样。");
+    if (read_unechoed("请再输入一次：") != password) throw Error("两次输入的密码不一样。");
     return password;
 }
 

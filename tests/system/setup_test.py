@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import time
 import unittest
 from pathlib import Path
 
@@ -16,6 +17,10 @@ PROGRAM = sys.argv.pop()
 ASSETS = Path(__file__).parents[2] / "assets"
 SODIUM = ctypes.CDLL(ctypes.util.find_library("sodium"))
 SODIUM.crypto_pwhash_str_verify.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_ulonglong]
+
+
+def environment_without_password():
+    return {name: value for name, value in os.environb.items() if name != b"VORQ_ADMIN_PASSWORD"}
 
 
 class Setup(unittest.TestCase):
@@ -26,7 +31,7 @@ class Setup(unittest.TestCase):
         return self.setup(typed, password).returncode
 
     def setup(self, typed, password=None):
-        environment = {name: value for name, value in os.environb.items() if name != b"VORQ_ADMIN_PASSWORD"}
+        environment = environment_without_password()
         if password is not None:
             environment[b"VORQ_ADMIN_PASSWORD"] = password
         return subprocess.run([PROGRAM, self.folder], input=typed, env=environment, capture_output=True)
@@ -39,7 +44,8 @@ class Setup(unittest.TestCase):
         gbk = "密码".encode("gbk")
         cases = [(gbk + b"\n", None, "UTF-8"), (b"", gbk, "UTF-8"), (b"", b"secret\xe5", "UTF-8"),
                  (b"ab\0cd\n", None, "控制字符"), (b"\t\n", None, "控制字符"), (b"", b"\t", "控制字符"),
-                 (b"", b"abc\r\r", "控制字符"), (b"", b"ab\ncd", "控制字符")]
+                 (b"", b"abc\r\r", "控制字符"), (b"", b"ab\ncd", "控制字符"), (b"abc\nxyz\n", None, "控制字符"),
+                 (b"abc\n\n", None, "控制字符")]
         for typed, password, reason in cases:
             done = self.setup(typed, password)
             self.assertEqual(done.returncode, 1)
@@ -60,10 +66,10 @@ class Setup(unittest.TestCase):
             (self.folder / "duv.mdb").unlink()
 
     def test_the_terminal_echoes_again_however_the_prompt_ends(self):
-        environment = {name: value for name, value in os.environb.items() if name != b"VORQ_ADMIN_PASSWORD"}
         for ending in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP]:
             leader, follower = os.openpty()
-            with subprocess.Popen([PROGRAM, self.folder], stdin=follower, stderr=subprocess.PIPE, env=environment) as run:
+            with subprocess.Popen([PROGRAM, self.folder], stdin=follower, stderr=subprocess.PIPE,
+                                  env=environment_without_password()) as run:
                 run.stderr.read(len("请为用户 admin 设置密码：".encode()))
                 self.assertFalse(termios.tcgetattr(follower)[3] & termios.ECHO)
                 run.send_signal(ending)
@@ -72,6 +78,35 @@ class Setup(unittest.TestCase):
             self.assertFalse(self.folder.exists())
             os.close(leader)
             os.close(follower)
+
+    def test_the_typing_stays_hidden_after_a_stop(self):
+        leader, follower = os.openpty()
+        self.addCleanup(os.close, leader)
+        self.addCleanup(os.close, follower)
+        # A group of its own, which its parent's keeps from being orphaned: else the stop would be ignored.
+        run = subprocess.Popen([PROGRAM, self.folder], stdin=follower, stderr=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL, env=environment_without_password(), process_group=0)
+        self.addCleanup(run.stderr.close)
+        self.addCleanup(run.wait)
+        self.addCleanup(run.kill)  # a stopped program would keep the test waiting
+        echoes = lambda: bool(termios.tcgetattr(follower)[3] & termios.ECHO)
+
+        run.stderr.read(len("请为用户 admin 设置密码：".encode()))
+        run.send_signal(signal.SIGTSTP)
+        self.assertTrue(os.WIFSTOPPED(os.waitpid(run.pid, os.WUNTRACED)[1]))
+        self.assertTrue(echoes())
+        run.send_signal(signal.SIGCONT)
+        self.assertTrue(os.WIFCONTINUED(os.waitpid(run.pid, os.WCONTINUED)[1]))
+        deadline = time.monotonic() + 5
+        while echoes() and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.assertFalse(echoes())
+        os.write(leader, b"secret\n")
+        run.stderr.read(len("\n请再输入一次：".encode()))
+        self.assertFalse(echoes())
+        os.write(leader, b"secret\n")
+        self.assertEqual(run.wait(), 0)
+        self.assertTrue(echoes())
 
     def test_a_second_run_adds_what_is_missing_and_brings_the_manual_up_to_date(self):
         self.assertEqual(self.run_setup(b"secret\n"), 0)
