@@ -366,6 +366,18 @@ TEST_F(ExamineeList, ThePanelAskedForLastCoversTheOther) {
     }
 }
 
+TEST_F(ExamineeList, ThePanelThatStaysKeepsTheFrameWhenTheArrangementHides) {
+    const QWidget &strip = list.control("gb_2"), &field = list.control("sle_4");
+    arrange("sle_1", "2");
+    EXPECT_FALSE(strip.isVisible());
+    list.click("cb_11");
+    arrange("sle_1", "2");
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_FALSE(list.control("cb_9").isVisible());
+    EXPECT_EQ(strip.parentWidget()->childAt(field.geometry().center()), &field);
+    EXPECT_EQ(strip.parentWidget()->childAt(strip.geometry().left() + 4, field.geometry().center().y()), &strip);
+}
+
 // The test screen is narrower than the window, and than the strip.
 TEST_F(ExamineeList, APanelOpensInView) {
     for (const auto &[button, first, last] : {std::tuple("cb_5", "sle_1", "cb_9"), {"cb_11", "sle_4", "cb_12"}}) {

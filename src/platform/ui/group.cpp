@@ -2,7 +2,7 @@
 
 #include "platform/ui/in_view.h"
 
-#include <QWidget>
+#include <QGroupBox>
 
 void Group::show() const {
     for (const auto [widget] : members) {
@@ -26,7 +26,24 @@ void Group::show_in_view() const {
 
 void Group::hide() const {
     release_focus();
-    for (const auto [widget] : members) widget->hide();
+    for (const auto [widget] : members) {
+        const std::vector<QWidget *> others = others_framed_by(*widget);
+        if (others.empty()) widget->hide();
+        for (QWidget *other : others) other->raise();
+    }
+}
+
+// In their order from bottom to top.
+std::vector<QWidget *> Group::others_framed_by(const QWidget &frame) const {
+    if (!qobject_cast<const QGroupBox *>(&frame)) return {};
+    std::vector<QWidget *> framed;
+    for (QObject *child : frame.parentWidget()->children()) {
+        auto *other = qobject_cast<QWidget *>(child);
+        if (other && other != &frame && !other->isHidden() && frame.geometry().contains(other->geometry()) &&
+            std::ranges::find(members, other, &Member::widget) == members.end())
+            framed.push_back(other);
+    }
+    return framed;
 }
 
 void Group::enable() const {

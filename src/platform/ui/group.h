@@ -17,12 +17,14 @@ public:
     void show() const;
     // The same, and scrolled into view: first the controls that take input, then as much of the others as fits.
     void show_in_view() const;
+    // A frame that two groups share stays while the other one shows, and that one comes back on top of it.
     void hide() const;
     void enable() const;
     void disable() const;
 
 private:
     void release_focus() const;
+    std::vector<QWidget *> others_framed_by(const QWidget &frame) const;
 
     std::vector<Member> members;
 };
