@@ -67,12 +67,23 @@ QString filled_since_chosen(const QString &batch) {
     return "对象'" + batch + "'刚刚有了科目或学生，请重新删除。";
 }
 
-void hand_over(Window &from, const QString &batch, const Grid &subject_rows) {
+bool is_still_stored(const QString &batch, const Value &stamp) {
+    try {
+        require_stored(batch, stamp);
+        return true;
+    } catch (const Error &gone) {
+        notify("提示", gone.text());
+        return false;
+    }
+}
+
+void hand_over(Window &from, const QString &batch, const std::optional<Value> &stamp, const Grid &subject_rows) {
     if (!ask("提示", "是否对" + batch + "对象执行编班？", Default::cancel)) return;
     try {
+        if (stamp) require_stored(batch, *stamp); // after the question, which another copy need not wait for
         make_current(batch_from(batch, subject_rows));
-    } catch (const Error &too_many_subjects) {
-        return notify("提示", too_many_subjects.text());
+    } catch (const Error &refusal) {
+        return notify("提示", refusal.text());
     }
     desktop().reopen("w_drdc");
     from.close();

@@ -28,5 +28,10 @@ void send_ticks(const Grid &ticks, Grid &subject_rows, const Value &batch, const
 // Why a batch that had nothing to lose when its deletion was chosen, and so was not asked about, is not deleted now.
 QString filled_since_chosen(const QString &batch);
 
-// After a question, makes the batch current and opens its roster in place of the window.
-void hand_over(Window &from, const QString &batch, const Grid &subject_rows);
+// Unless the batch that the window read with this stamp is still stored, tells why not and is false: a namesake that
+// another copy has made since is another batch.
+bool is_still_stored(const QString &batch, const Value &stamp);
+
+// After a question, makes the batch current and opens its roster in place of the window. With a stamp, only if the
+// batch has it still.
+void hand_over(Window &from, const QString &batch, const std::optional<Value> &stamp, const Grid &subject_rows);

@@ -33,6 +33,11 @@ std::optional<int> w_newbbdx::require_selection() const {
 }
 
 void w_newbbdx::select(int row) {
+    // A namesake made since would show its rows as this batch's; the cursor goes back to the row on show.
+    if (!dw_1.is_new(row) && !is_still_stored(dw_1.text(row, "n_dxm"), dw_1.at(row, "n_date"))) {
+        if (const auto shown = dw_1.highlighted(); !shown.empty()) dw_1.select(shown.front());
+        return;
+    }
     // Selected only once it has been read, or a save could give it the ticks of the batch before.
     dw_1.highlight({});
     publish_selection();
@@ -172,9 +177,10 @@ void w_newbbdx::delete_batch() {
 
 void w_newbbdx::start_assignment() {
     if (dw_1.has_changes()) return notify("提示", "对象已经被修改,请点击‘保存’后在执行编班！");
-    if (!require_selection()) return;
+    const auto row = require_selection();
+    if (!row) return;
     dw_2.retrieve({vorq.dxm});
-    hand_over(*this, vorq.dxm, dw_2);
+    hand_over(*this, vorq.dxm, dw_1.at(*row, "n_date"), dw_2);
 }
 
 // After a success no batch is selected; after a failure the grids are as before, with the batch still selected.

@@ -38,9 +38,14 @@ void w_xkm::choose(int row) {
     dw_2.highlight({row});
     const bool has_subject_changes = dw_1.has_changes();
     if (has_subject_changes && ask("注意", "对象的科目已经被修改,是否存盘？", Default::cancel)) return save();
-    selected.reset();
-    // By the stored name: a name that has only been typed has no subjects or students yet.
+    // By the stored name: a name that has only been typed has no subjects or students yet. A namesake that another copy
+    // has made since would show its rows as this one's; the highlight goes back to the row shown.
     const Identity batch = identity(row);
+    if (!batch.stored_name.is_null() && !is_still_stored(batch.stored_name.text(), batch.stamp)) {
+        const auto shown = selected ? find_row(*selected) : std::nullopt;
+        return dw_2.highlight(shown ? std::vector{*shown} : std::vector<int>{});
+    }
+    selected.reset();
     dw_1.retrieve({batch.stored_name});
     dw_4.retrieve({batch.stored_name});
     seen = show_ticks(dw_3, dw_1);
@@ -178,8 +183,10 @@ void w_xkm::start_assignment() {
     dw_2.accept_text();
     if (dw_2.has_changes())
         ask("提示", "对象已经被修改,请保存后在执行编班！", Default::cancel);
+    else if (selected && find_row(*selected))
+        hand_over(*this, selected->stored_name.text(), selected->stamp, dw_1);
     else
-        hand_over(*this, selected && find_row(*selected) ? selected->stored_name.text() : vorq.dxm, dw_1);
+        hand_over(*this, vorq.dxm, std::nullopt, dw_1);
 }
 
 void w_xkm::add_subject_row() {

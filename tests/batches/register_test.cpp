@@ -289,7 +289,7 @@ TEST_F(Register, ANamesakeMadeMeanwhileIsNeitherDeletedNorRenamed) {
     for (const auto &[command, told] : commands) {
         make_senior_two_again(command);
         const std::string namesake = names();
-        batches.click(command);
+        batches.click(QString::fromStdString(command));
         if (command == std::string("cb_3")) rename("高三");
         EXPECT_EQ(said(), told) << command;
         EXPECT_EQ(boxes.back().reason, "对象“高二”已被改名或删除。") << command;
@@ -297,6 +297,25 @@ TEST_F(Register, ANamesakeMadeMeanwhileIsNeitherDeletedNorRenamed) {
         batches.close();
         batches.open(); // shows the namesake now
     }
+}
+
+// Nor is it shown or handed over in the place of the 高二 that the list shows.
+TEST_F(Register, ANamesakeMadeMeanwhileIsNeitherShownNorHandedOver) {
+    make_senior_two_again("9");
+    const std::string gone = "对象“高二”已被改名或删除。", shown = selection();
+    batches.click("cb_5");
+    EXPECT_EQ(said(), "是否对高二对象执行编班？ / " + gone);
+    EXPECT_FALSE(roster.is_open());
+    batches.click_cell("dw_1", 0);
+    EXPECT_EQ(said(), gone);
+    EXPECT_EQ(selection(), shown);
+
+    batches.click_cell("dw_1", 1);
+    batches.click_cell("dw_1", 0);
+    EXPECT_EQ(said(), gone);
+    EXPECT_EQ(selection(), "高一 1 ☑; ☑; ☐");
+    batches.click("cb_5");
+    EXPECT_EQ(roster.text("st_3"), "对象名：高一");
 }
 
 // A batch added here and not saved yet has nothing stored of its own under a name that another copy has saved since.

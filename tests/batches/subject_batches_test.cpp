@@ -232,6 +232,25 @@ TEST_F(SubjectBatches, ANamesakeMadeMeanwhileIsNeitherDeletedNorRenamed) {
     }
 }
 
+// Nor is it shown or handed over in the place of the 甲 that the list shows, even when it is made during the question.
+TEST_F(SubjectBatches, ANamesakeMadeMeanwhileIsNeitherShownNorHandedOver) {
+    const std::string gone = "对象“甲”已被改名或删除。";
+    batches.click_cell("dw_2", 1);
+    bool made = false;
+    while_shown = [&] {
+        if (!std::exchange(made, true)) make_first_again();
+    };
+    batches.click("cb_6");
+    EXPECT_EQ(said(), "是否对甲对象执行编班？ / " + gone);
+    EXPECT_FALSE(roster.is_open());
+    while_shown = {};
+    batches.click_cell("dw_2", 0);
+    batches.click_cell("dw_2", 1);
+    EXPECT_EQ(said(), gone);
+    EXPECT_EQ(batches.highlighted("dw_2"), std::vector{0});
+    EXPECT_EQ(batches.rows("dw_3"), "☐|语文; ☑|数学"); // 乙's
+}
+
 TEST_F(SubjectBatches, ABatchOffTheListGetsNoTicksOnceAnotherCopyHasTakenItsName) {
     batches.click_cell("dw_2", 1);
     batches.click_cell("dw_3", 0); // unticks 语文, the last subject of 甲
